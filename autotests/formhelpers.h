@@ -1,0 +1,71 @@
+#pragma once
+
+#include "test/answerkey.h"
+#include "test/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// Finds a widget of the window by its name; a missing one fails loudly.
+template <typename T>
+T *child(const QObject &parent, const QString &name)
+{
+    T *found = parent.findChild<T *>(name);
+    if (!found)
+        qFatal("no child named %s", qPrintable(name));
+    return found;
+}
+
+inline QLineEdit *box(const Form1 &form, int number)
+{
+    return child<QLineEdit>(form, QStringLiteral("Text%1").arg(number));
+}
+
+inline QLabel *label(const Form1 &form, int number)
+{
+    return child<QLabel>(form, QStringLiteral("Label%1").arg(number));
+}
+
+inline QPushButton *command(const Form1 &form, int number)
+{
+    return child<QPushButton>(form, QStringLiteral("Command%1").arg(number));
+}
+
+inline QLabel *image(const Form1 &form, int id)
+{
+    return child<QLabel>(form, QStringLiteral("Image%1").arg(id));
+}
+
+// The box numbers of the compared cells, in the key's order.
+inline int comparedBoxNumber(int index)
+{
+    return index < 24 ? 4 + index : 68 + (index - 24);
+}
+
+// Types a whole answer into the compared cells, as a pupil would.
+inline void typeAnswer(Form1 &form, const ComparedCells &cells)
+{
+    for (int index = 0; index < comparedCellCount; ++index) {
+        QLineEdit *edit = box(form, comparedBoxNumber(index));
+        edit->clear();
+        QTest::keyClicks(edit, cells[std::size_t(index)]);
+    }
+}
+
+inline int visibleImageCount(const Form1 &form)
+{
+    int count = 0;
+    for (int id = 1; id <= 30; ++id)
+        count += image(form, id)->isVisible() ? 1 : 0;
+    return count;
+}
+
+// A shown window with the focus, as the pupil sees it.
+inline bool showAndActivate(Form1 &form)
+{
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}

@@ -1,0 +1,164 @@
+#include "test/form1.h"
+
+#include "test/fonts.h"
+#include "test/picturelabel.h"
+#include "test/solidbuttonstyle.h"
+#include "test/units.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+// The window's client area on the screen, in twips.
+constexpr int windowLeft = 2805;
+constexpr int windowTop = 825;
+constexpr int windowWidth = 9330;
+constexpr int windowHeight = 7830;
+
+struct LabelDesign {
+    int number;
+    int left, top, width, height; // twips
+    const char16_t *text;
+    qreal pointSize;
+    bool bold;
+    Qt::Alignment alignment;
+    quint32 ink;
+    std::optional<quint32> ground; // unset: the platform's label colour
+};
+
+constexpr Qt::Alignment left = Qt::AlignLeft;
+constexpr Qt::Alignment right = Qt::AlignRight;
+constexpr Qt::Alignment centre = Qt::AlignHCenter;
+
+// Every label outside the grid. They paint their own ground and wrap long
+// texts at word boundaries.
+const LabelDesign labelDesigns[] = {
+    // The top strip: question number, clock and error count.
+    {5, 360, 120, 1335, 375, u"Вопрос:", 12, true, right, Colors::lightGreen, Colors::green},
+    {6, 1800, 120, 615, 375, u"", 12, true, left, Colors::lightGreen, Colors::green},
+    {14, 3840, 0, 1815, 255, u"мин  :  сек", 9.75, false, centre, Colors::lightGreen, Colors::green},
+    {11, 3600, 240, 855, 375, u"", 12, true, right, Colors::lightGreen, Colors::green},
+    {12, 4560, 240, 375, 375, u":", 14.25, true, centre, Colors::lightGreen, Colors::green},
+    {13, 5040, 240, 855, 375, u"", 12, true, left, Colors::lightGreen, Colors::green},
+    {10, 6840, 120, 1335, 255, u"Ошибок:", 12, true, right, Colors::lightGreen, Colors::green},
+    {4, 8280, 120, 615, 255, u"", 12, true, left, Colors::lightGreen, Colors::green},
+    // The task line, which becomes the grade line.
+    {1, 840, 600, 7695, 375, u"Составьте таблицу истинности логического выражения", 14.25, false, centre,
+     Colors::white, Colors::green},
+    // The answer echo, hidden until the first check.
+    {18, 6240, 1680, 2655, 255, u"", 9.75, true, centre, Colors::red, std::nullopt},
+    // The notes under the grid and the verdict.
+    {7, 360, 5520, 3855, 495, u"Исправления принимаются только до нажатия на кнопку ПРОВЕРИТЬ", 11.25, false,
+     centre, Colors::white, Colors::green},
+    {16, 5280, 5520, 3735, 495, u"Используйте клавишу TAB для перемещения по таблице", 11.25, false, centre,
+     Colors::white, Colors::green},
+    {2, 3120, 6600, 3015, 375, u"", 12, true, centre, Colors::white, Colors::green},
+};
+
+struct ButtonDesign {
+    int number;
+    int left, top, width, height; // twips
+    const char16_t *text;
+    qreal pointSize;
+    bool solidGreen; // the four test buttons; the others keep the platform's look
+};
+
+const ButtonDesign buttonDesigns[] = {
+    {1, 3240, 960, 3015, 495, u"Начать тест", 12, true},
+    {2, 600, 6120, 3015, 495, u"Проверить", 12, true},
+    {4, 5640, 6120, 3015, 495, u"Следующий вопрос", 12, true},
+    {3, 3720, 6960, 1935, 495, u"Выход", 12, true},
+    {5, 600, 6720, 2055, 255, u"Осн. логич. операции", 8.25, false},
+    {6, 600, 7080, 2055, 255, u"Пример", 8.25, false},
+    {7, 600, 7440, 2055, 255, u"Порядок действий", 8.25, false},
+};
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      buttonStyle(std::make_unique<SolidButtonStyle>(bgrColor(Colors::brightGreen)))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Таблицы истинности"));
+    setWindowIcon(QIcon(QStringLiteral(":/test/icon.png")));
+    const QRect client = twipsRect(windowLeft, windowTop, windowWidth, windowHeight);
+    setFixedSize(client.size());
+    setGeometry(client);
+
+    for (const LabelDesign &design : labelDesigns) {
+        auto *label = new QLabel(QString::fromUtf16(design.text), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(design.number));
+        label->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
+        label->setFont(arialFont(design.pointSize, design.bold));
+        label->setAlignment(design.alignment | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, bgrColor(design.ink));
+        if (design.ground)
+            palette.setColor(QPalette::Window, bgrColor(*design.ground));
+        label->setPalette(palette);
+        labels[std::size_t(design.number)] = label;
+    }
+    labels[18]->hide();
+
+    for (const ButtonDesign &design : buttonDesigns) {
+        auto *button = new QPushButton(QString::fromUtf16(design.text), this);
+        button->setObjectName(QStringLiteral("Command%1").arg(design.number));
+        button->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
+        button->setFont(arialFont(design.pointSize, true));
+        if (design.solidGreen)
+            button->setStyle(buttonStyle.get());
+        commands[std::size_t(design.number)] = button;
+    }
+
+    for (int id = 1; id <= QuestionBank::count; ++id)
+        images[std::size_t(id)] = new PictureLabel(id, this);
+
+    connect(commands[1], &QPushButton::clicked, this, &Form1::startTest);
+    connect(commands[2], &QPushButton::clicked, this, &Form1::check);
+    connect(commands[3], &QPushButton::clicked, this, &Form1::exitOrGrade);
+    connect(commands[4], &QPushButton::clicked, this, &Form1::nextQuestion);
+    connect(commands[5], &QPushButton::clicked, this, [this] { referenceWindows.openForm2(); });
+    connect(commands[6], &QPushButton::clicked, this, [this] { referenceWindows.openForm3(); });
+    connect(commands[7], &QPushButton::clicked, this, [this] { referenceWindows.openForm4(); });
+
+    timer1.setObjectName(QStringLiteral("Timer1"));
+    timer1.setParent(this);
+    timer1.setInterval(1000);
+    connect(&timer1, &QTimer::timeout, this, &Form1::tick);
+    timer1.start();
+
+    setTabOrder();
+    commands[2]->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::setTabOrder()
+{
+    // Not the order on the screen: the start button, above the grid, comes
+    // after it, and so do two of the three reference buttons.
+    QList<QWidget *> order{commands[2], commands[3], commands[4], commands[5]};
+    for (int number = 1; number <= AnswerGrid::boxCount; ++number)
+        order.append(grid.box(number));
+    order << commands[1] << commands[6] << commands[7];
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    // Painted here rather than set in the palette, which every child would
+    // inherit: the text boxes and standard buttons keep the platform's look.
+    QPainter painter(this);
+    painter.fillRect(rect(), bgrColor(Colors::green));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The grade line on the 5-point school scale for the questions reached
+// (at least 2) and the errors among them.
+QString gradeText(int questionNumber, int errorCount);

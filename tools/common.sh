@@ -1,0 +1,40 @@
+# Shared by tools/run and tools/test: installs what the build needs from
+# Debian's packages when it is missing, then configures and builds.
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs the named Debian packages that are not installed yet.
+ensure_packages() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing from Debian's packages: ${missing[*]}" >&2
+    # A fresh machine may have no package lists yet.
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The compiler, CMake and make, Qt 6 with its Russian texts, and the fonts
+# that stand in for Arial.
+build_packages=(g++ cmake make qt6-base-dev qt6-translations-l10n fonts-liberation2 fontconfig)
+
+# configure_and_build BUILD_DIR [CMAKE_OPTIONS...] -- [TARGETS...]
+configure_and_build() {
+    local dir=$1
+    shift
+    local options=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S "$top" -B "$dir" -G "Unix Makefiles" "${options[@]}"
+    fi
+    local targets=()
+    for target in "$@"; do targets+=(--target "$target"); done
+    cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
+}
