@@ -15,15 +15,18 @@ constexpr int lowestGrade = 2;
 
 } // namespace
 
+int gradeFor(double correctPercent)
+{
+    for (const Band &band : gradeThresholds) {
+        if (correctPercent >= band.lowestPercent)
+            return band.grade;
+    }
+    return lowestGrade;
+}
+
 QString gradeText(int questionNumber, int errorCount)
 {
+    // Over the questions reached, not over all 30.
     const double correctPercent = double(questionNumber - errorCount) / double(questionNumber) * 100;
-    int grade = lowestGrade;
-    for (const Band &band : gradeThresholds) {
-        if (correctPercent >= band.lowestPercent) {
-            grade = band.grade;
-            break;
-        }
-    }
-    return QStringLiteral("Ваша оценка: %1").arg(grade);
+    return QStringLiteral("Ваша оценка: %1").arg(gradeFor(correctPercent));
 }

@@ -1,0 +1,357 @@
+// A test run through the real window: the start, the next question and the
+// check, with their refusals.
+
+#include "formhelpers.h"
+#include "modalboxcatcher.h"
+
+#include "test/answerkey.h"
+#include "test/questionbank.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include <set>
+
+namespace {
+
+const QString pressStart = QStringLiteral("Нажмите кнопку НАЧАТЬ ТЕСТ    ");
+const QString pressCheck = QStringLiteral("Нажмите кнопку ПРОВЕРИТЬ    ");
+const QString enterAnswer = QStringLiteral("Введите ответ    ");
+
+void click(QPushButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Presses a button and returns the texts of the boxes it showed.
+QStringList press(QPushButton *button)
+{
+    ModalBoxCatcher catcher;
+    click(button);
+    for (const ModalBoxCatcher::Box &box : catcher.seen) {
+        if (box.title != u"Внимание!" || box.icon != QMessageBox::Information || box.buttons != QMessageBox::Ok)
+            return {QStringLiteral("unexpected box: ") + box.title};
+    }
+    return catcher.texts();
+}
+
+// Types the right answer for the question on screen.
+void answerRight(Form1 &form)
+{
+    typeAnswer(form, AnswerKey::expected(form.state().currentQuestionId()));
+}
+
+// A wrong answer: the right one with its first result cell flipped.
+void answerWrong(Form1 &form)
+{
+    ComparedCells cells = AnswerKey::expected(form.state().currentQuestionId());
+    cells[24] = cells[24] == u"0" ? QStringLiteral("1") : QStringLiteral("0");
+    typeAnswer(form, cells);
+}
+
+QStringList gridTexts(const Form1 &form)
+{
+    QStringList texts;
+    for (int number = 1; number <= 80; ++number)
+        texts << box(form, number)->text();
+    return texts;
+}
+
+} // namespace
+
+class TestFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void refusedBeforeStart_data();
+    void refusedBeforeStart();
+    void stateRightAfterStart();
+    void nextRefusedBeforeCheck();
+    void wholeRunShowsEveryQuestionOnce();
+    void checkRefusesEmptyAnswer_data();
+    void checkRefusesEmptyAnswer();
+    void checkVerdict_data();
+    void checkVerdict();
+    void repeatedCheckChangesNothing();
+    void emptiedAfterCheckIsRefusedButCounted();
+    void wholeRunCountsPlannedErrors();
+    void exoticTextIsComparedAndEchoed();
+
+private:
+    std::unique_ptr<Form1> form;
+};
+
+void TestFlowTest::init()
+{
+    form = std::make_unique<Form1>();
+    form->setSeed(12345);
+    QVERIFY(showAndActivate(*form));
+}
+
+void TestFlowTest::refusedBeforeStart_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("check") << 2;
+    QTest::newRow("next question") << 4;
+}
+
+void TestFlowTest::refusedBeforeStart()
+{
+    QFETCH(int, button);
+    // The window opens with the focus on "Проверить": the space bar presses it.
+    QCOMPARE(QApplication::focusWidget(), command(*form, 2));
+    {
+        ModalBoxCatcher catcher;
+        QTest::keyClick(command(*form, 2), Qt::Key_Space);
+        QCOMPARE(catcher.texts(), QStringList{pressStart});
+    }
+    box(*form, 4)->setText(QStringLiteral("1"));
+    const QStringList before = gridTexts(*form);
+    QCOMPARE(press(command(*form, button)), QStringList{pressStart});
+    QVERIFY(command(*form, 1)->isVisible());
+    QVERIFY(label(*form, 6)->text().isEmpty());
+    QVERIFY(label(*form, 4)->text().isEmpty());
+    QVERIFY(label(*form, 2)->text().isEmpty());
+    QVERIFY(label(*form, 18)->isHidden());
+    QCOMPARE(gridTexts(*form), before);
+    QCOMPARE(form->state().questionNumber, 0);
+    QCOMPARE(visibleImageCount(*form), 0);
+}
+
+void TestFlowTest::stateRightAfterStart()
+{
+    for (int number : {3, 4, 28, 68, 76})
+        box(*form, number)->setText(QStringLiteral("x"));
+    box(*form, 1)->setText(QStringLiteral("a"));
+    form->tick();
+    QVERIFY(press(command(*form, 1)).isEmpty());
+
+    const TestState &state = form->state();
+    QVERIFY(state.isStarted());
+    QCOMPARE(state.questionNumber, 1);
+    QCOMPARE(state.checkedCount, 0);
+    QVERIFY(command(*form, 1)->isHidden());
+    QCOMPARE(label(*form, 6)->text(), QStringLiteral("1"));
+    QVERIFY(label(*form, 2)->text().isEmpty());
+    QVERIFY(label(*form, 18)->isHidden());
+    QCOMPARE(box(*form, 1)->text(), QStringLiteral("a"));
+    QCOMPARE(box(*form, 2)->text(), QStringLiteral("B"));
+    const int id = state.currentQuestionId();
+    QCOMPARE(box(*form, 3)->text(), QuestionBank::isThreeVariable(id) ? QStringLiteral("C") : QString());
+    for (int number = 4; number <= 80; ++number)
+        QVERIFY(box(*form, number)->text().isEmpty());
+    QCOMPARE(visibleImageCount(*form), 1);
+    QVERIFY(image(*form, id)->isVisible());
+    QCOMPARE(image(*form, id)->geometry(), QuestionBank::pictureGeometry(id));
+    QVERIFY(!image(*form, id)->pixmap().isNull());
+    // The clock goes on from the window's opening.
+    QCOMPARE(label(*form, 13)->text(), QStringLiteral("1"));
+    std::set<int> ids;
+    for (int position = 1; position <= 30; ++position)
+        ids.insert(state.questionOrder.at(position));
+    QCOMPARE(int(ids.size()), 30);
+}
+
+void TestFlowTest::nextRefusedBeforeCheck()
+{
+    click(command(*form, 1));
+    answerWrong(*form);
+    box(*form, 30)->setText(QStringLiteral("draft"));
+    const QStringList entries = gridTexts(*form);
+    const int id = form->state().currentQuestionId();
+    QCOMPARE(press(command(*form, 4)), QStringList{pressCheck});
+    QCOMPARE(label(*form, 6)->text(), QStringLiteral("1"));
+    QCOMPARE(gridTexts(*form), entries);
+    QVERIFY(image(*form, id)->isVisible());
+
+    // A check that refused an empty answer does not count either.
+    QCOMPARE(press(command(*form, 2)), QStringList());
+    QCOMPARE(label(*form, 2)->text(), QStringLiteral("Ошибка"));
+    QVERIFY(press(command(*form, 4)).isEmpty());
+    QCOMPARE(press(command(*form, 2)), QStringList{enterAnswer});
+    QCOMPARE(press(command(*form, 4)), QStringList{pressCheck});
+    // The refusal has already emptied the verdict and hidden the echo.
+    QVERIFY(label(*form, 2)->text().isEmpty());
+    QVERIFY(label(*form, 18)->isHidden());
+    QCOMPARE(form->state().questionNumber, 2);
+}
+
+void TestFlowTest::wholeRunShowsEveryQuestionOnce()
+{
+    click(command(*form, 1));
+    box(*form, 2)->setText(QStringLiteral("b"));
+    std::set<int> shown;
+    for (int number = 1; number <= 30; ++number) {
+        const int id = form->state().currentQuestionId();
+        shown.insert(id);
+        QCOMPARE(label(*form, 6)->text(), QString::number(number));
+        QCOMPARE(visibleImageCount(*form), 1);
+        QVERIFY(image(*form, id)->isVisible());
+        // "C" heads the third column exactly for a three-variable question,
+        // on the way from two variables to three and back.
+        QCOMPARE(box(*form, 3)->text(), QuestionBank::isThreeVariable(id) ? QStringLiteral("C") : QString());
+        QCOMPARE(box(*form, 2)->text(), QStringLiteral("b"));
+        QCOMPARE(command(*form, 4)->isVisible(), number < 30);
+        QCOMPARE(command(*form, 2)->geometry().topLeft(), number < 30 ? QPoint(40, 408) : QPoint(213, 407));
+        answerRight(*form);
+        box(*form, 77)->setText(QStringLiteral("A ∧ ¬B"));
+        QVERIFY(press(command(*form, 2)).isEmpty());
+        QCOMPARE(label(*form, 2)->text(), QStringLiteral("Правильно"));
+        if (number < 30) {
+            QVERIFY(press(command(*form, 4)).isEmpty());
+            QVERIFY(box(*form, 77)->text().isEmpty());
+            QVERIFY(label(*form, 18)->isHidden());
+        }
+    }
+    QCOMPARE(int(shown.size()), 30);
+    QCOMPARE(form->state().checkedCount, 30);
+    QCOMPARE(label(*form, 4)->text(), QStringLiteral("0"));
+    // Question 30 has no next: TAB no longer reaches the hidden button.
+    command(*form, 3)->setFocus();
+    QTest::keyClick(command(*form, 3), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), command(*form, 5));
+}
+
+void TestFlowTest::checkRefusesEmptyAnswer_data()
+{
+    QTest::addColumn<QList<int>>("filled"); // boxes that get text
+    QTest::newRow("nothing") << QList<int>{};
+    QTest::newRow("only drafts") << QList<int>{28, 40, 67};
+    QTest::newRow("only draft headers") << QList<int>{76, 80};
+    QTest::newRow("only header boxes") << QList<int>{1, 2, 3};
+}
+
+void TestFlowTest::checkRefusesEmptyAnswer()
+{
+    QFETCH(QList<int>, filled);
+    click(command(*form, 1));
+    for (int number : filled)
+        box(*form, number)->setText(QStringLiteral("1"));
+    QCOMPARE(press(command(*form, 2)), QStringList{enterAnswer});
+    QCOMPARE(form->state().checkedCount, 0);
+    QVERIFY(label(*form, 2)->text().isEmpty());
+    QVERIFY(label(*form, 4)->text().isEmpty());
+    QVERIFY(label(*form, 18)->isHidden());
+    QCOMPARE(press(command(*form, 4)), QStringList{pressCheck});
+}
+
+void TestFlowTest::checkVerdict_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("right") << "right" << "Правильно" << 0;
+    QTest::newRow("one wrong cell") << "wrong" << "Ошибка" << 1;
+    QTest::newRow("every cell wrong") << "all wrong" << "Ошибка" << 1;
+    QTest::newRow("a single space") << "space" << "Ошибка" << 1;
+    QTest::newRow("only the result column, right") << "result only" << "Ошибка" << 1;
+}
+
+void TestFlowTest::checkVerdict()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, errors);
+    click(command(*form, 1));
+    const ComparedCells key = AnswerKey::expected(form->state().currentQuestionId());
+    if (kind == u"right") {
+        answerRight(*form);
+    } else if (kind == u"wrong") {
+        answerWrong(*form);
+    } else if (kind == u"all wrong") {
+        for (int index = 0; index < comparedCellCount; ++index)
+            box(*form, comparedBoxNumber(index))->setText(QStringLiteral("7"));
+    } else if (kind == u"space") {
+        box(*form, 70)->setText(QStringLiteral(" "));
+    } else {
+        for (int row = 0; row < 8; ++row)
+            box(*form, 68 + row)->setText(key[std::size_t(24 + row)]);
+    }
+    const QString result = [&] {
+        QString text;
+        for (int row = 0; row < 8; ++row)
+            text += box(*form, 68 + row)->text();
+        return text;
+    }();
+    const QRect echoPlace = label(*form, 18)->geometry();
+    QVERIFY(press(command(*form, 2)).isEmpty());
+    QTEST(label(*form, 2)->text(), "verdict");
+    QCOMPARE(form->state().errorCount, errors);
+    QCOMPARE(form->state().checkedCount, 1);
+    QCOMPARE(label(*form, 4)->text(), QString::number(errors));
+    QVERIFY(label(*form, 18)->isVisible());
+    QCOMPARE(label(*form, 18)->text(), QStringLiteral("Был дан ответ: ") + result);
+    QCOMPARE(label(*form, 18)->geometry(), echoPlace);
+    // The check writes no box of the grid.
+    QCOMPARE(box(*form, 70)->text(), kind == u"space" ? QStringLiteral(" ") : box(*form, 70)->text());
+}
+
+void TestFlowTest::repeatedCheckChangesNothing()
+{
+    click(command(*form, 1));
+    answerWrong(*form);
+    click(command(*form, 2));
+    const QString echo = label(*form, 18)->text();
+    // Corrected after the check: too late, and silently so.
+    answerRight(*form);
+    box(*form, 68)->clear();
+    QVERIFY(press(command(*form, 2)).isEmpty());
+    QVERIFY(press(command(*form, 2)).isEmpty());
+    QCOMPARE(label(*form, 2)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(label(*form, 18)->text(), echo);
+    QCOMPARE(label(*form, 4)->text(), QStringLiteral("1"));
+    QCOMPARE(form->state().errorCount, 1);
+    QCOMPARE(form->state().checkedCount, 1);
+}
+
+void TestFlowTest::emptiedAfterCheckIsRefusedButCounted()
+{
+    click(command(*form, 1));
+    answerRight(*form);
+    click(command(*form, 2));
+    for (int index = 0; index < comparedCellCount; ++index)
+        box(*form, comparedBoxNumber(index))->clear();
+    QCOMPARE(press(command(*form, 2)), QStringList{enterAnswer});
+    QCOMPARE(label(*form, 2)->text(), QStringLiteral("Правильно"));
+    QCOMPARE(form->state().checkedCount, 1);
+    QVERIFY(press(command(*form, 4)).isEmpty());
+    QCOMPARE(form->state().questionNumber, 2);
+}
+
+void TestFlowTest::wholeRunCountsPlannedErrors()
+{
+    const std::set<int> wrongAt{1, 2, 9, 17, 29, 30};
+    click(command(*form, 1));
+    for (int number = 1; number <= 30; ++number) {
+        if (wrongAt.count(number))
+            answerWrong(*form);
+        else
+            answerRight(*form);
+        QVERIFY(press(command(*form, 2)).isEmpty());
+        QCOMPARE(label(*form, 2)->text(), wrongAt.count(number) ? QStringLiteral("Ошибка") : QStringLiteral("Правильно"));
+        if (number < 30)
+            QVERIFY(press(command(*form, 4)).isEmpty());
+    }
+    QCOMPARE(form->state().errorCount, qint16(wrongAt.size()));
+    QCOMPARE(label(*form, 4)->text(), QString::number(wrongAt.size()));
+}
+
+void TestFlowTest::exoticTextIsComparedAndEchoed()
+{
+    click(command(*form, 1));
+    answerRight(*form);
+    // Emoji, right-to-left letters, a combining mark and a control character.
+    const QString exotic = QStringLiteral("😀שָׁלוֹם\u202Eمرحبا\u0007") + QString(40000, u'1');
+    box(*form, 68)->setText(exotic);
+    const QRect echoPlace = label(*form, 18)->geometry();
+    QVERIFY(press(command(*form, 2)).isEmpty());
+    QCOMPARE(label(*form, 2)->text(), QStringLiteral("Ошибка"));
+    QVERIFY(label(*form, 18)->text().startsWith(QStringLiteral("Был дан ответ: ") + exotic));
+    QCOMPARE(label(*form, 18)->geometry(), echoPlace);
+    QCOMPARE(box(*form, 68)->text(), exotic);
+    form->repaint();
+}
+
+QTEST_MAIN(TestFlowTest)
+#include "tst_testflow.moc"
