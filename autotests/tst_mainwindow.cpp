@@ -3,11 +3,13 @@
 
 #include "formhelpers.h"
 
+#include "test/application.h"
 #include "test/form1.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMenu>
 #include <QTimer>
 
 // Box number -> text.
@@ -33,6 +35,7 @@ private slots:
     void gridOperations_data();
     void gridOperations();
     void longTextKeptWhole();
+    void qtTextsInRussian();
 };
 
 void MainWindowTest::frameAndClientArea()
@@ -307,6 +310,17 @@ void MainWindowTest::longTextKeptWhole()
     QTest::keyClick(box(form, 69), Qt::Key_End);
     QTest::keyClicks(box(form, 69), QStringLiteral("11"));
     QCOMPARE(box(form, 69)->text().size(), 32769);
+}
+
+void MainWindowTest::qtTextsInRussian()
+{
+    prepareApplication(*qApp);
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList entries;
+    for (const QAction *action : menu->actions())
+        entries << action->text().section(u'\t', 0, 0);
+    QVERIFY2(entries.contains(QStringLiteral("&Копировать")), qPrintable(entries.join(u'|')));
 }
 
 QTEST_MAIN(MainWindowTest)
