@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modalboxcatcher.h"
+
 #include "test/answerkey.h"
 #include "test/form1.h"
 
@@ -52,6 +54,32 @@ inline void typeAnswer(Form1 &form, const ComparedCells &cells)
         edit->clear();
         QTest::keyClicks(edit, cells[std::size_t(index)]);
     }
+}
+
+// The answer key of the question on screen; a wrong answer is the same
+// with its first result cell flipped.
+inline ComparedCells answerFor(const Form1 &form, bool right)
+{
+    ComparedCells cells = AnswerKey::expected(form.state().currentQuestionId());
+    if (!right)
+        cells[24] = cells[24] == u"0" ? QStringLiteral("1") : QStringLiteral("0");
+    return cells;
+}
+
+// Clicks a button and returns the texts of the message boxes it showed,
+// each closed with OK; a box of another title, icon or buttons is reported
+// as such.
+inline QStringList press(QPushButton *button)
+{
+    ModalBoxCatcher catcher;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QStringList texts;
+    for (const ModalBoxCatcher::Box &seen : catcher.seen) {
+        const bool notice = seen.title == u"Внимание!" && seen.icon == QMessageBox::Information
+            && seen.buttons == QMessageBox::Ok;
+        texts << (notice ? seen.text : QStringLiteral("unexpected box: ") + seen.title);
+    }
+    return texts;
 }
 
 inline int visibleImageCount(const Form1 &form)

@@ -2,7 +2,6 @@
 // program.
 
 #include "formhelpers.h"
-#include "modalboxcatcher.h"
 
 #include "test/grade.h"
 #include "test/programend.h"
@@ -15,20 +14,10 @@ namespace {
 
 const QString pressCheck = QStringLiteral("Нажмите кнопку ПРОВЕРИТЬ    ");
 
-QStringList press(QPushButton *button)
-{
-    ModalBoxCatcher catcher;
-    QTest::mouseClick(button, Qt::LeftButton);
-    return catcher.texts();
-}
-
 // Answers the question on screen, right or wrong, and checks it.
 void answerAndCheck(Form1 &form, bool right)
 {
-    ComparedCells cells = AnswerKey::expected(form.state().currentQuestionId());
-    if (!right)
-        cells[24] = cells[24] == u"0" ? QStringLiteral("1") : QStringLiteral("0");
-    typeAnswer(form, cells);
+    typeAnswer(form, answerFor(form, right));
     QTest::mouseClick(command(form, 2), Qt::LeftButton);
 }
 

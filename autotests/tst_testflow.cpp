@@ -2,7 +2,6 @@
 // check, with their refusals.
 
 #include "formhelpers.h"
-#include "modalboxcatcher.h"
 
 #include "test/answerkey.h"
 #include "test/questionbank.h"
@@ -23,30 +22,14 @@ void click(QPushButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Presses a button and returns the texts of the boxes it showed.
-QStringList press(QPushButton *button)
-{
-    ModalBoxCatcher catcher;
-    click(button);
-    for (const ModalBoxCatcher::Box &box : catcher.seen) {
-        if (box.title != u"Внимание!" || box.icon != QMessageBox::Information || box.buttons != QMessageBox::Ok)
-            return {QStringLiteral("unexpected box: ") + box.title};
-    }
-    return catcher.texts();
-}
-
-// Types the right answer for the question on screen.
 void answerRight(Form1 &form)
 {
-    typeAnswer(form, AnswerKey::expected(form.state().currentQuestionId()));
+    typeAnswer(form, answerFor(form, true));
 }
 
-// A wrong answer: the right one with its first result cell flipped.
 void answerWrong(Form1 &form)
 {
-    ComparedCells cells = AnswerKey::expected(form.state().currentQuestionId());
-    cells[24] = cells[24] == u"0" ? QStringLiteral("1") : QStringLiteral("0");
-    typeAnswer(form, cells);
+    typeAnswer(form, answerFor(form, false));
 }
 
 QStringList gridTexts(const Form1 &form)
