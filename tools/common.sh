@@ -20,9 +20,10 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# The compiler, CMake and make, Qt 6 with its Russian texts, and the fonts
-# that stand in for Arial.
-build_packages=(g++ cmake make qt6-base-dev qt6-translations-l10n fonts-liberation2 fontconfig)
+# The compiler, CMake and make, Qt 6 with its Russian texts, the xcb headers
+# (through pkg-config) that keep two reference windows out of the taskbar,
+# and the fonts that stand in for Arial.
+build_packages=(g++ cmake make pkg-config qt6-base-dev libxcb1-dev qt6-translations-l10n fonts-liberation2 fontconfig)
 
 # configure_and_build BUILD_DIR [CMAKE_OPTIONS...] -- [TARGETS...]
 configure_and_build() {
