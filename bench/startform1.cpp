@@ -1,0 +1,22 @@
+// The program's start as main.cpp makes it, with its first frame reported.
+
+#include "bench/starttimeline.h"
+#include "test/application.h"
+#include "test/form1.h"
+#include "test/programend.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    StartTimeline timeline;
+    prepareApplication(application);
+    Form1 window;
+    QObject::connect(&window, &Form1::endRequested, &application, &endProgram);
+    timeline.windowBuilt();
+    timeline.watch(&window);
+    window.show();
+    timeline.windowShown();
+    return application.exec();
+}
