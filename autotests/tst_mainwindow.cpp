@@ -50,7 +50,9 @@ void MainWindowTest::frameAndClientArea()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!form.windowIcon().isNull());
+    const QImage icon(QStringLiteral(":/test/icon.png"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(form.windowIcon().pixmap(icon.size()).toImage().convertToFormat(icon.format()), icon);
     QCOMPARE(form.focusWidget(), command(form, 2));
 }
 

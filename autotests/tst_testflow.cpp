@@ -135,6 +135,12 @@ void TestFlowTest::stateRightAfterStart()
     for (int position = 1; position <= 30; ++position)
         ids.insert(state.questionOrder.at(position));
     QCOMPARE(int(ids.size()), 30);
+
+    // One test per run: starting again, had anything a way to, changes nothing.
+    answerRight(*form);
+    form->startTest();
+    QCOMPARE(state.currentQuestionId(), id);
+    QCOMPARE(box(*form, 4)->text(), QStringLiteral("0"));
 }
 
 void TestFlowTest::nextRefusedBeforeCheck()

@@ -5,8 +5,8 @@
 #include "reference/taskbar.h"
 #include "reference/workedexamplepicture.h"
 #include "test/units.h"
+#include "test/windowicon.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QPainter>
 
@@ -60,7 +60,7 @@ ReferenceWindow::ReferenceWindow(ReferenceForm form)
 {
     setObjectName(QLatin1StringView(design.name));
     setWindowTitle(QString::fromUtf16(design.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/test/icon.png")));
+    setWindowIcon(sharedWindowIcon());
     // An open reference window must not keep the program running once the
     // main window has gone, and a closed one is not kept: the next opening
     // starts afresh.

@@ -4,8 +4,8 @@
 #include "test/picturelabel.h"
 #include "test/solidbuttonstyle.h"
 #include "test/units.h"
+#include "test/windowicon.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -88,7 +88,7 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Таблицы истинности"));
-    setWindowIcon(QIcon(QStringLiteral(":/test/icon.png")));
+    setWindowIcon(sharedWindowIcon());
     const QRect client = twipsRect(windowLeft, windowTop, windowWidth, windowHeight);
     setFixedSize(client.size());
     setGeometry(client);

@@ -23,6 +23,10 @@ constexpr int lastQuestion = QuestionBank::count;
 
 void Form1::startTest()
 {
+    // One test per run: the button hides itself, and a full order could
+    // never be drawn again.
+    if (test.isStarted())
+        return;
     // First, or the next-question action below would refuse.
     test.startMark = TestState::startedMark;
     // With nothing checked and nothing asked yet it always goes through:

@@ -1,0 +1,7 @@
+#include "test/windowicon.h"
+
+const QIcon &sharedWindowIcon()
+{
+    static const QIcon icon(QStringLiteral(":/test/icon.png"));
+    return icon;
+}
