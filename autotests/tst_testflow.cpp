@@ -7,7 +7,6 @@
 #include "test/questionbank.h"
 
 #include <QApplication>
-#include <QStyle>
 
 #include <set>
 
