@@ -12,9 +12,6 @@ int main(int argc, char *argv[])
     StartTimeline timeline;
     QWidget window;
     window.resize(622, 522);
-    timeline.windowBuilt();
-    timeline.watch(&window);
-    window.show();
-    timeline.windowShown();
+    timeline.show(&window);
     return application.exec();
 }

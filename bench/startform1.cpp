@@ -14,9 +14,6 @@ int main(int argc, char *argv[])
     prepareApplication(application);
     Form1 window;
     QObject::connect(&window, &Form1::endRequested, &application, &endProgram);
-    timeline.windowBuilt();
-    timeline.watch(&window);
-    window.show();
-    timeline.windowShown();
+    timeline.show(&window);
     return application.exec();
 }

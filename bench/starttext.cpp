@@ -17,9 +17,6 @@ int main(int argc, char *argv[])
     window.setFont(arialFont(14.25, false));
     window.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     window.resize(622, 522);
-    timeline.windowBuilt();
-    timeline.watch(&window);
-    window.show();
-    timeline.windowShown();
+    timeline.show(&window);
     return application.exec();
 }

@@ -30,19 +30,12 @@ StartTimeline::StartTimeline() : applicationReady(monotonicNow())
     });
 }
 
-void StartTimeline::windowBuilt()
+void StartTimeline::show(QWidget *watched)
 {
     built = monotonicNow();
-}
-
-void StartTimeline::watch(QWidget *watched)
-{
     window = watched;
     window->installEventFilter(this);
-}
-
-void StartTimeline::windowShown()
-{
+    window->show();
     shown = monotonicNow();
 }
 

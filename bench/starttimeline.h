@@ -15,11 +15,9 @@ class StartTimeline : public QObject
 public:
     StartTimeline();
 
-    void windowBuilt();
-    // Call right before show(): from then on the window's paints are watched.
-    void watch(QWidget *window);
-    // Call right after show().
-    void windowShown();
+    // Call once the window is built: notes the moment, watches the window's
+    // paints, shows it and notes that moment too.
+    void show(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

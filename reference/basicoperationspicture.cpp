@@ -239,24 +239,22 @@ void paintNotDiagram(QPainter &painter)
     paintDiagramLetter(painter, QPointF(136, 282), u"A\u0305");
 }
 
-void paintOrDiagram(QPainter &painter)
-{
-    const QPainterPath a = circle(178, 210, 88);
-    const QPainterPath b = circle(234, 210, 88);
-    fillShape(painter, a.united(b), shade);
-    paintOutlines(painter, {a, b});
-    paintDiagramLetter(painter, QPointF(206, 254), u"A");
-    paintDiagramLetter(painter, QPointF(294, 254), u"B");
-}
+// Two overlapping circles A and B of one size, side by side; OR shades all
+// that either holds, AND only the lens where they meet.
+struct TwoSetDiagram {
+    int left, top, diameter, distance; // distance between the circles' lefts
+    QPointF letterA, letterB;
+    bool shadeBoth;
+};
 
-void paintAndDiagram(QPainter &painter)
+void paintTwoSetDiagram(QPainter &painter, const TwoSetDiagram &diagram)
 {
-    const QPainterPath a = circle(349, 216, 77);
-    const QPainterPath b = circle(399, 216, 77);
-    fillShape(painter, a.intersected(b), shade);
+    const QPainterPath a = circle(diagram.left, diagram.top, diagram.diameter);
+    const QPainterPath b = circle(diagram.left + diagram.distance, diagram.top, diagram.diameter);
+    fillShape(painter, diagram.shadeBoth ? a.united(b) : a.intersected(b), shade);
     paintOutlines(painter, {a, b});
-    paintDiagramLetter(painter, QPointF(374, 254), u"A");
-    paintDiagramLetter(painter, QPointF(450, 254), u"B");
+    paintDiagramLetter(painter, diagram.letterA, u"A");
+    paintDiagramLetter(painter, diagram.letterB, u"B");
 }
 
 void paintDiagram(QPainter &painter, LowerPart kind, qreal centreX)
@@ -270,10 +268,10 @@ void paintDiagram(QPainter &painter, LowerPart kind, qreal centreX)
         paintNotDiagram(painter);
         break;
     case LowerPart::OrDiagram:
-        paintOrDiagram(painter);
+        paintTwoSetDiagram(painter, {178, 210, 88, 56, {206, 254}, {294, 254}, true});
         break;
     case LowerPart::AndDiagram:
-        paintAndDiagram(painter);
+        paintTwoSetDiagram(painter, {349, 216, 77, 50, {374, 254}, {450, 254}, false});
         break;
     default:
         break;
