@@ -90,6 +90,26 @@ inline int visibleImageCount(const Form1 &form)
     return count;
 }
 
+// Whether `label` draws `text` character for character, as a label of the
+// same font, colours, box and alignment draws it as plain text. Its stored
+// text() cannot tell: a label that takes its text for markup keeps it raw
+// and draws tags as formatting, entities as the characters they name, and
+// images it has loaded.
+inline bool showsAsPlainText(QLabel *label, const QString &text)
+{
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setText(text);
+    plain.setFont(label->font());
+    plain.setPalette(label->palette());
+    plain.setAlignment(label->alignment());
+    plain.setWordWrap(label->wordWrap());
+    plain.setAutoFillBackground(label->autoFillBackground());
+    plain.setFrameStyle(label->frameStyle());
+    plain.resize(label->size());
+    return plain.sizeHint() == label->sizeHint() && plain.grab().toImage() == label->grab().toImage();
+}
+
 // A shown window with the focus, as the pupil sees it.
 inline bool showAndActivate(Form1 &form)
 {

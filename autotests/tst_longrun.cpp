@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -84,6 +85,7 @@ public:
         questionLabel = label(form, 6);
         errorLabel = label(form, 4);
         taskLabel = label(form, 1);
+        echoLabel = label(form, 18);
     }
 
     bool open() { return showAndActivate(form); }
@@ -97,7 +99,15 @@ public:
         ModalBoxCatcher catcher;
         const int openWindowsBefore = int(referenceWindows().size());
         const bool onGradeScreen = form.state().exitPresses > 0;
+        const int checkedBefore = form.state().checkedCount;
+        QString resultTyped;
+        for (int row = 0; row < 8; ++row)
+            resultTyped += boxes[std::size_t(68 + row)]->text();
         doSomething();
+        // A counted check echoes the result column as it stood.
+        echoExpected.reset();
+        if (form.state().checkedCount > checkedBefore)
+            echoExpected = QStringLiteral("Был дан ответ: ") + resultTyped;
         counts.deepestQuestion = std::max(counts.deepestQuestion, int(form.state().questionNumber));
         counts.gradeScreens += !onGradeScreen && form.state().exitPresses > 0 ? 1 : 0;
         // Let the window paint what changed, and let closed windows go.
@@ -174,6 +184,12 @@ public:
                 return QStringLiteral("a test button on the grade screen");
             return {};
         }
+        if (echoExpected) {
+            if (!echoLabel->isVisible())
+                return QStringLiteral("no answer echo after a check");
+            if (!showsAsPlainText(echoLabel, *echoExpected))
+                return QStringLiteral("the answer echo does not show the result column as typed");
+        }
         if (visiblePictures() != 1)
             return QStringLiteral("%1 pictures during a question").arg(visiblePictures()) + numbers;
         if (!images[std::size_t(state.currentQuestionId())]->isVisible())
@@ -229,6 +245,8 @@ private:
             QStringLiteral("שָׁלוֹם"), QStringLiteral("مرحبا"), QStringLiteral("\u202Eabc"),
             QStringLiteral("a\u0301"), QStringLiteral("\t"), QStringLiteral("1\n0"),
             QStringLiteral("\u0007\u001b[0m"), QStringLiteral("%1 %s %n"), QStringLiteral("<b>1</b>"),
+            QStringLiteral("&lt;&amp;"), QStringLiteral("a<br>b"), QStringLiteral("<h1>1</h1>"),
+            QStringLiteral("<img src=\":/test/icon.png\">"),
         };
         if (chance(70))
             return samples[below(int(samples.size()))];
@@ -488,6 +506,8 @@ private:
     QLabel *questionLabel = nullptr;
     QLabel *errorLabel = nullptr;
     QLabel *taskLabel = nullptr;
+    QLabel *echoLabel = nullptr;
+    std::optional<QString> echoExpected; // set by an action that was a counted check
 };
 
 // The offscreen platform says so for every window raised or resized to

@@ -7,6 +7,8 @@
 #include "test/questionbank.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -60,6 +62,8 @@ private slots:
     void emptiedAfterCheckIsRefusedButCounted();
     void wholeRunCountsPlannedErrors();
     void exoticTextIsComparedAndEchoed();
+    void echoShowsMarkupAsTyped_data();
+    void echoShowsMarkupAsTyped();
 
 private:
     std::unique_ptr<Form1> form;
@@ -263,6 +267,7 @@ void TestFlowTest::checkVerdict()
         return text;
     }();
     const QRect echoPlace = label(*form, 18)->geometry();
+    const QStringList typed = gridTexts(*form);
     QVERIFY(press(command(*form, 2)).isEmpty());
     QTEST(label(*form, 2)->text(), "verdict");
     QCOMPARE(form->state().errorCount, errors);
@@ -272,7 +277,7 @@ void TestFlowTest::checkVerdict()
     QCOMPARE(label(*form, 18)->text(), QStringLiteral("Был дан ответ: ") + result);
     QCOMPARE(label(*form, 18)->geometry(), echoPlace);
     // The check writes no box of the grid.
-    QCOMPARE(box(*form, 70)->text(), kind == u"space" ? QStringLiteral(" ") : box(*form, 70)->text());
+    QCOMPARE(gridTexts(*form), typed);
 }
 
 void TestFlowTest::repeatedCheckChangesNothing()
@@ -339,6 +344,41 @@ void TestFlowTest::exoticTextIsComparedAndEchoed()
     QCOMPARE(label(*form, 18)->geometry(), echoPlace);
     QCOMPARE(box(*form, 68)->text(), exotic);
     form->repaint();
+}
+
+void TestFlowTest::echoShowsMarkupAsTyped_data()
+{
+    // The result column's cells from the top; "IMAGE" stands for the path
+    // of a picture that exists.
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("tags") << QStringList{"<b>0</b>", "1"};
+    QTest::newRow("entities among tags") << QStringList{"<i>&lt;</i>", "&amp;", "&lt;&amp;"};
+    QTest::newRow("entities alone") << QStringList{"&lt;&amp;", "&#49;"};
+    QTest::newRow("line break") << QStringList{"a<br>b"};
+    QTest::newRow("heading") << QStringList{"<h1>1</h1>"};
+    QTest::newRow("image") << QStringList{"<img src=\"IMAGE\">", "0"};
+    QTest::newRow("unknown tags") << QStringList{"<q1>", "</x>"};
+}
+
+void TestFlowTest::echoShowsMarkupAsTyped()
+{
+    QFETCH(QStringList, cells);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString picture = dir.filePath(QStringLiteral("picture.png"));
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(picture));
+    cells.replaceInStrings(QStringLiteral("IMAGE"), picture);
+
+    click(command(*form, 1));
+    for (qsizetype row = 0; row < cells.size(); ++row)
+        QTest::keyClicks(box(*form, 68 + int(row)), cells[row]);
+    const QStringList typed = gridTexts(*form);
+    QVERIFY(press(command(*form, 2)).isEmpty());
+    QCOMPARE(label(*form, 2)->text(), QStringLiteral("Ошибка"));
+    QVERIFY(showsAsPlainText(label(*form, 18), QStringLiteral("Был дан ответ: ") + cells.join(QString())));
+    QCOMPARE(gridTexts(*form), typed);
 }
 
 QTEST_MAIN(TestFlowTest)

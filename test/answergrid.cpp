@@ -75,8 +75,10 @@ bool isCompared(int number)
 
 QLabel *makeLabel(QWidget *window, const char *name, const QString &text, QRect rect)
 {
-    auto *label = new QLabel(text, window);
+    auto *label = new QLabel(window);
     label->setObjectName(QLatin1StringView(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);

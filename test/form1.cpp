@@ -97,6 +97,9 @@ Form1::Form1(QWidget *parent)
         auto *label = new QLabel(QString::fromUtf16(design.text), this);
         label->setObjectName(QStringLiteral("Label%1").arg(design.number));
         label->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
+        // The answer echo repeats what the pupil typed: markup in it is
+        // text, never formatting, links or pictures to load.
+        label->setTextFormat(Qt::PlainText);
         label->setFont(arialFont(design.pointSize, design.bold));
         label->setAlignment(design.alignment | Qt::AlignTop);
         label->setWordWrap(true);
