@@ -1,6 +1,6 @@
-#include "test/application.h"
+#include "common/application.h"
+#include "common/programend.h"
 #include "test/form1.h"
-#include "test/programend.h"
 
 #include <QApplication>
 

@@ -2,6 +2,7 @@
 
 #include "modalboxcatcher.h"
 
+#include "test/answergrid.h"
 #include "test/answerkey.h"
 #include "test/form1.h"
 
@@ -25,6 +26,12 @@ inline QLineEdit *box(const Form1 &form, int number)
     return child<QLineEdit>(form, QStringLiteral("Text%1").arg(number));
 }
 
+// Row 1..8 of the result column.
+inline QLineEdit *resultCell(const Form1 &form, int row)
+{
+    return box(form, GridSheet::boxNumber(GridSheet::ResultColumn, row));
+}
+
 inline QLabel *label(const Form1 &form, int number)
 {
     return child<QLabel>(form, QStringLiteral("Label%1").arg(number));
@@ -40,17 +47,11 @@ inline QLabel *image(const Form1 &form, int id)
     return child<QLabel>(form, QStringLiteral("Image%1").arg(id));
 }
 
-// The box numbers of the compared cells, in the key's order.
-inline int comparedBoxNumber(int index)
-{
-    return index < 24 ? 4 + index : 68 + (index - 24);
-}
-
 // Types a whole answer into the compared cells, as a pupil would.
 inline void typeAnswer(Form1 &form, const ComparedCells &cells)
 {
     for (int index = 0; index < comparedCellCount; ++index) {
-        QLineEdit *edit = box(form, comparedBoxNumber(index));
+        QLineEdit *edit = box(form, AnswerGrid::comparedBoxNumber(index));
         edit->clear();
         QTest::keyClicks(edit, cells[std::size_t(index)]);
     }
@@ -61,8 +62,9 @@ inline void typeAnswer(Form1 &form, const ComparedCells &cells)
 inline ComparedCells answerFor(const Form1 &form, bool right)
 {
     ComparedCells cells = AnswerKey::expected(form.state().currentQuestionId());
+    QString &first = cells[cellIndex(KeyColumn::Result, 1)];
     if (!right)
-        cells[24] = cells[24] == u"0" ? QStringLiteral("1") : QStringLiteral("0");
+        first = first == u"0" ? QStringLiteral("1") : QStringLiteral("0");
     return cells;
 }
 

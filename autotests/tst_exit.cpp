@@ -3,8 +3,8 @@
 
 #include "formhelpers.h"
 
+#include "common/programend.h"
 #include "test/grade.h"
-#include "test/programend.h"
 
 #include <QApplication>
 #include <QSignalSpy>

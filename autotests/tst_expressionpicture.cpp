@@ -1,6 +1,6 @@
+#include "common/units.h"
 #include "test/expressionpicture.h"
 #include "test/questionbank.h"
-#include "test/units.h"
 
 #include <QImage>
 #include <QList>

@@ -101,8 +101,8 @@ public:
         const bool onGradeScreen = form.state().exitPresses > 0;
         const int checkedBefore = form.state().checkedCount;
         QString resultTyped;
-        for (int row = 0; row < 8; ++row)
-            resultTyped += boxes[std::size_t(68 + row)]->text();
+        for (int row = 1; row <= GridSheet::rowCount; ++row)
+            resultTyped += boxes[std::size_t(GridSheet::boxNumber(GridSheet::ResultColumn, row))]->text();
         doSomething();
         // A counted check echoes the result column as it stood.
         echoExpected.reset();
@@ -419,7 +419,7 @@ private:
         action = right ? QStringLiteral("answer right") : QStringLiteral("answer wrong");
         const ComparedCells cells = answerFor(form, right);
         for (int index = 0; index < comparedCellCount; ++index)
-            boxes[std::size_t(comparedBoxNumber(index))]->setText(cells[std::size_t(index)]);
+            boxes[std::size_t(AnswerGrid::comparedBoxNumber(index))]->setText(cells[std::size_t(index)]);
     }
 
     // Keys go where the focus is, else to the window in front.

@@ -3,7 +3,8 @@
 
 #include "formhelpers.h"
 
-#include "test/application.h"
+#include "common/application.h"
+#include "common/units.h"
 #include "test/form1.h"
 
 #include <QApplication>
@@ -70,36 +71,35 @@ void MainWindowTest::everyControlInsideClientArea()
 void MainWindowTest::gridNeighboursOverlapByOnePixel()
 {
     Form1 form;
-    // Columns: the header row and each of the eight rows, left to right.
-    const QList<QList<int>> rows = [] {
-        QList<QList<int>> result{{1, 2, 3, 76, 77, 78, 79, 80}};
-        for (int row = 0; row < 8; ++row) {
-            QList<int> numbers;
-            for (int column = 0; column < 9; ++column)
-                numbers << 4 + 8 * column + row;
-            result << numbers;
-        }
-        return result;
-    }();
-    for (const QList<int> &row : rows) {
-        for (qsizetype i = 1; i < row.size(); ++i) {
-            const QRect before = box(form, row[i - 1])->geometry();
-            const QRect after = box(form, row[i])->geometry();
+    const auto place = [&form](int number) { return box(form, number)->geometry(); };
+    // The corners of the grid, where the designs put them.
+    QCOMPARE(place(1), twipsRect(360, 2160, 495, 375));
+    QCOMPARE(place(4), twipsRect(360, 2520, 495, 375));
+    QCOMPARE(place(80), twipsRect(6000, 2160, 1575, 375));
+    QCOMPARE(place(75), twipsRect(7560, 5040, 1335, 375));
+    // Each row left to right, the header row included.
+    for (int row = 0; row <= GridSheet::rowCount; ++row) {
+        const int columns = row == 0 ? GridSheet::ResultColumn : GridSheet::columnCount;
+        for (int column = 1; column < columns; ++column) {
+            const auto number = [row](int c) { return row == 0 ? GridSheet::headerNumber(c) : GridSheet::boxNumber(c, row); };
+            const QRect before = place(number(column - 1));
+            const QRect after = place(number(column));
             QCOMPARE(after.left(), before.right());
             QCOMPARE(after.top(), before.top());
         }
     }
     // The result column's header is a label in line with the draft headers.
-    QCOMPARE(label(form, 3)->geometry().left(), box(form, 80)->geometry().right());
-    QCOMPARE(label(form, 3)->geometry().left(), box(form, 68)->geometry().left());
-    for (int column = 0; column < 9; ++column) {
-        for (int row = 1; row < 8; ++row) {
-            const QRect above = box(form, 4 + 8 * column + row - 1)->geometry();
-            const QRect below = box(form, 4 + 8 * column + row)->geometry();
-            QCOMPARE(below.top(), above.bottom());
+    QCOMPARE(label(form, 3)->geometry().left(), place(80).right());
+    QCOMPARE(label(form, 3)->geometry().left(), place(68).left());
+    // Each column top to bottom, from its header.
+    for (int column = 0; column < GridSheet::columnCount; ++column) {
+        for (int row = 1; row <= GridSheet::rowCount; ++row) {
+            const QRect above = row == 1 ? (column == GridSheet::ResultColumn ? label(form, 3)->geometry()
+                                                                                : place(GridSheet::headerNumber(column)))
+                                         : place(GridSheet::boxNumber(column, row - 1));
+            QCOMPARE(place(GridSheet::boxNumber(column, row)).top(), above.bottom());
         }
     }
-    QCOMPARE(box(form, 4)->geometry().top(), box(form, 1)->geometry().bottom());
 }
 
 void MainWindowTest::fixedTextsFit()

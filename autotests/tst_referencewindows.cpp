@@ -1,11 +1,11 @@
 // The three reference windows: their frames, places and pictures, and the
 // handlers that open them.
 
+#include "common/units.h"
 #include "reference/basicoperationspicture.h"
 #include "reference/referencewindow.h"
 #include "reference/referencewindows.h"
 #include "reference/workedexamplepicture.h"
-#include "test/units.h"
 
 #include <QApplication>
 #include <QIcon>

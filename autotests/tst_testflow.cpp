@@ -253,17 +253,17 @@ void TestFlowTest::checkVerdict()
         answerWrong(*form);
     } else if (kind == u"all wrong") {
         for (int index = 0; index < comparedCellCount; ++index)
-            box(*form, comparedBoxNumber(index))->setText(QStringLiteral("7"));
+            box(*form, AnswerGrid::comparedBoxNumber(index))->setText(QStringLiteral("7"));
     } else if (kind == u"space") {
         box(*form, 70)->setText(QStringLiteral(" "));
     } else {
-        for (int row = 0; row < 8; ++row)
-            box(*form, 68 + row)->setText(key[std::size_t(24 + row)]);
+        for (int row = 1; row <= GridSheet::rowCount; ++row)
+            resultCell(*form, row)->setText(key[cellIndex(KeyColumn::Result, row)]);
     }
     const QString result = [&] {
         QString text;
-        for (int row = 0; row < 8; ++row)
-            text += box(*form, 68 + row)->text();
+        for (int row = 1; row <= GridSheet::rowCount; ++row)
+            text += resultCell(*form, row)->text();
         return text;
     }();
     const QRect echoPlace = label(*form, 18)->geometry();
@@ -304,7 +304,7 @@ void TestFlowTest::emptiedAfterCheckIsRefusedButCounted()
     answerRight(*form);
     click(command(*form, 2));
     for (int index = 0; index < comparedCellCount; ++index)
-        box(*form, comparedBoxNumber(index))->clear();
+        box(*form, AnswerGrid::comparedBoxNumber(index))->clear();
     QCOMPARE(press(command(*form, 2)), QStringList{enterAnswer});
     QCOMPARE(label(*form, 2)->text(), QStringLiteral("Правильно"));
     QCOMPARE(form->state().checkedCount, 1);
@@ -373,7 +373,7 @@ void TestFlowTest::echoShowsMarkupAsTyped()
 
     click(command(*form, 1));
     for (qsizetype row = 0; row < cells.size(); ++row)
-        QTest::keyClicks(box(*form, 68 + int(row)), cells[row]);
+        QTest::keyClicks(resultCell(*form, int(row) + 1), cells[row]);
     const QStringList typed = gridTexts(*form);
     QVERIFY(press(command(*form, 2)).isEmpty());
     QCOMPARE(label(*form, 2)->text(), QStringLiteral("Ошибка"));

@@ -72,7 +72,7 @@ void fillAnswer(Form1 &form, bool right)
 {
     const ComparedCells cells = answerFor(form, right);
     for (int index = 0; index < comparedCellCount; ++index)
-        box(form, comparedBoxNumber(index))->setText(cells[std::size_t(index)]);
+        box(form, AnswerGrid::comparedBoxNumber(index))->setText(cells[std::size_t(index)]);
 }
 
 std::set<QWidget *> shownTopLevels()

@@ -1,9 +1,9 @@
 // The program's start as main.cpp makes it, with its first frame reported.
 
 #include "bench/starttimeline.h"
-#include "test/application.h"
+#include "common/application.h"
+#include "common/programend.h"
 #include "test/form1.h"
-#include "test/programend.h"
 
 #include <QApplication>
 

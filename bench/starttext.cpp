@@ -4,7 +4,7 @@
 // program's own window costs on top of that.
 
 #include "bench/starttimeline.h"
-#include "test/fonts.h"
+#include "common/fonts.h"
 
 #include <QApplication>
 #include <QLabel>

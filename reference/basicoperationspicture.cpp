@@ -1,7 +1,7 @@
 #include "reference/basicoperationspicture.h"
 
+#include "common/units.h"
 #include "reference/picturetext.h"
-#include "test/units.h"
 
 #include <QPainter>
 #include <QPainterPath>

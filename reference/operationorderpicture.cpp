@@ -1,7 +1,7 @@
 #include "reference/operationorderpicture.h"
 
+#include "common/units.h"
 #include "reference/picturetext.h"
-#include "test/units.h"
 
 #include <QPainter>
 

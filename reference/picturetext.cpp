@@ -1,6 +1,6 @@
 #include "reference/picturetext.h"
 
-#include "test/fonts.h"
+#include "common/fonts.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
 #include "reference/referencewindow.h"
 
+#include "common/units.h"
+#include "common/windowicon.h"
 #include "reference/basicoperationspicture.h"
 #include "reference/operationorderpicture.h"
 #include "reference/taskbar.h"
 #include "reference/workedexamplepicture.h"
-#include "test/units.h"
-#include "test/windowicon.h"
 
 #include <QImage>
 #include <QPainter>

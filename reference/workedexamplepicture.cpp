@@ -1,7 +1,7 @@
 #include "reference/workedexamplepicture.h"
 
-#include "test/answergrid.h"
-#include "test/units.h"
+#include "common/gridsheet.h"
+#include "common/units.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,8 +32,8 @@ void paint(QPainter &painter)
     // ones the pupil types into. The sheet is never shown.
     QWidget sheet;
     sheet.resize(size);
-    AnswerGrid grid(&sheet);
-    const QPoint shift = gridOrigin - grid.box(1)->pos();
+    GridSheet grid(&sheet);
+    const QPoint shift = gridOrigin - grid.header(GridSheet::ColumnA)->pos();
     const auto parts = sheet.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *part : parts)
         part->move(part->pos() + shift);
@@ -41,20 +41,22 @@ void paint(QPainter &painter)
     grid.draftCaption()->setGeometry(draftCaption);
     grid.draftCaption()->setText(QStringLiteral("Черновик для действий (не проверяется)"));
 
-    grid.box(76)->setText(QStringLiteral("- B"));
-    grid.box(77)->setText(QStringLiteral("A * (- B)"));
+    constexpr int notB = GridSheet::FirstDraftColumn;
+    constexpr int aAndNotB = GridSheet::FirstDraftColumn + 1;
+    grid.header(notB)->setText(QStringLiteral("- B"));
+    grid.header(aAndNotB)->setText(QStringLiteral("A * (- B)"));
     // The rows of a two-variable question: A B = 0 0, 0 1, 1 0, 1 1.
-    for (int row = 0; row < 4; ++row) {
-        const bool a = row >= 2;
-        const bool b = row % 2 == 1;
-        grid.box(4 + row)->setText(digit(a));
-        grid.box(12 + row)->setText(digit(b));
-        grid.box(28 + row)->setText(digit(!b));
-        grid.box(36 + row)->setText(digit(a && !b));
-        grid.box(68 + row)->setText(digit(a && !b));
+    for (int row = 1; row <= 4; ++row) {
+        const bool a = row >= 3;
+        const bool b = row % 2 == 0;
+        grid.cell(GridSheet::ColumnA, row)->setText(digit(a));
+        grid.cell(GridSheet::ColumnB, row)->setText(digit(b));
+        grid.cell(notB, row)->setText(digit(!b));
+        grid.cell(aAndNotB, row)->setText(digit(a && !b));
+        grid.cell(GridSheet::ResultColumn, row)->setText(digit(a && !b));
     }
-    for (int number = 1; number <= AnswerGrid::boxCount; ++number)
-        grid.box(number)->setCursorPosition(0);
+    for (QLineEdit *box : grid.boxes())
+        box->setCursorPosition(0);
 
     // The main window's green shows between the boxes, as it does there.
     painter.fillRect(QRect(QPoint(0, 0), size), bgrColor(Colors::green));

@@ -1,32 +1,32 @@
 #pragma once
 
+#include "common/gridsheet.h"
 #include "test/answerkey.h"
 
 #include <QString>
 
-#include <array>
-
-class QLabel;
-class QLineEdit;
-class QWidget;
-
-// The 80 text boxes in which the pupil writes the truth table, with the
-// header label of the result column and the two caption labels above the
-// grid. The boxes are children of the main window itself, so that their
-// places and the window's TAB order are the window's own.
-class AnswerGrid
+// The grid in which the pupil writes the truth table, with what the test
+// does to it.
+class AnswerGrid : public GridSheet
 {
 public:
-    static constexpr int boxCount = 80;
+    static_assert(rowCount == keyRowCount);
 
-    explicit AnswerGrid(QWidget *window);
+    // The grid column of each of the key's columns.
+    static constexpr int gridColumn(KeyColumn column)
+    {
+        constexpr std::array<int, keyColumnCount> columns{ColumnA, ColumnB, ColumnC, ResultColumn};
+        return columns[std::size_t(column)];
+    }
+    // The box of each compared cell, in the key's order.
+    static constexpr int comparedBoxNumber(int index)
+    {
+        return boxNumber(gridColumn(KeyColumn(index / keyRowCount)), index % keyRowCount + 1);
+    }
 
-    QLineEdit *box(int number) const { return boxes[std::size_t(number - 1)]; }
-    QLabel *resultHeader() const { return label3; }
-    QLabel *argumentsCaption() const { return label15; }
-    QLabel *draftCaption() const { return label8; }
+    using GridSheet::GridSheet;
 
-    // Empties Text3..Text80: everything but the headers "A" and "B".
+    // Empties every box but the headers of A and B.
     void ClearForQuestion();
     // Hides all 80 boxes for the rest of the run; their texts stay.
     void HideGrid();
@@ -35,10 +35,4 @@ public:
     // The result column's texts, top to bottom, joined with no separator.
     QString ResultText() const;
     ComparedCells comparedTexts() const;
-
-private:
-    std::array<QLineEdit *, boxCount> boxes{};
-    QLabel *label3 = nullptr;
-    QLabel *label15 = nullptr;
-    QLabel *label8 = nullptr;
 };

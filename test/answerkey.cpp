@@ -129,16 +129,17 @@ ComparedCells expected(int questionId)
     const Question &question = QuestionBank::question(questionId);
     const int rows = 1 << question.variables;
     ComparedCells cells;
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 1; row <= rows; ++row) {
         // Row r holds r - 1 in binary, A being the most significant digit.
-        const bool a = row >> (question.variables - 1) & 1;
-        const bool b = row >> (question.variables - 2) & 1;
-        const bool c = question.variables == 3 && (row & 1);
-        cells[std::size_t(row)] = digit(a);
-        cells[std::size_t(8 + row)] = digit(b);
+        const int bits = row - 1;
+        const bool a = bits >> (question.variables - 1) & 1;
+        const bool b = bits >> (question.variables - 2) & 1;
+        const bool c = question.variables == 3 && (bits & 1);
+        cells[cellIndex(KeyColumn::A, row)] = digit(a);
+        cells[cellIndex(KeyColumn::B, row)] = digit(b);
         if (question.variables == 3)
-            cells[std::size_t(16 + row)] = digit(c);
-        cells[std::size_t(24 + row)] = digit(evaluate(question.expression, a, b, c).value_or(false));
+            cells[cellIndex(KeyColumn::C, row)] = digit(c);
+        cells[cellIndex(KeyColumn::Result, row)] = digit(evaluate(question.expression, a, b, c).value_or(false));
     }
     return cells;
 }

@@ -6,10 +6,19 @@
 #include <array>
 #include <optional>
 
-// The 32 cells that the check compares, in this order: column A rows 1-8,
-// B rows 1-8, C rows 1-8, then the result column rows 1-8.
-inline constexpr int comparedCellCount = 32;
+// The cells that the check compares: the argument columns A, B and C and
+// the result column, eight rows each, column by column from the top.
+enum class KeyColumn { A, B, C, Result };
+inline constexpr int keyColumnCount = 4;
+inline constexpr int keyRowCount = 8;
+inline constexpr int comparedCellCount = keyColumnCount * keyRowCount;
 using ComparedCells = std::array<QString, comparedCellCount>;
+
+// Where the cell of `column` in `row` (1..8) stands among the compared cells.
+constexpr std::size_t cellIndex(KeyColumn column, int row)
+{
+    return std::size_t(int(column) * keyRowCount + (row - 1));
+}
 
 namespace AnswerKey {
 

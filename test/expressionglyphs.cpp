@@ -1,6 +1,6 @@
 #include "test/expressionglyphs.h"
 
-#include "test/fonts.h"
+#include "common/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPolygonF>

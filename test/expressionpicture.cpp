@@ -1,7 +1,7 @@
 #include "test/expressionpicture.h"
 
+#include "common/units.h"
 #include "test/expressionglyphs.h"
-#include "test/units.h"
 
 #include <QList>
 #include <QPainter>

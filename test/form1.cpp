@@ -1,17 +1,15 @@
 #include "test/form1.h"
 
-#include "test/fonts.h"
+#include "common/fonts.h"
+#include "common/units.h"
+#include "common/windowicon.h"
 #include "test/picturelabel.h"
 #include "test/solidbuttonstyle.h"
-#include "test/units.h"
-#include "test/windowicon.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-
-#include <optional>
 
 namespace {
 
@@ -23,6 +21,7 @@ constexpr int windowHeight = 7830;
 
 struct LabelDesign {
     int number;
+    QLabel *Form1::*member; // null for a caption that nothing changes
     int left, top, width, height; // twips
     const char16_t *text;
     qreal pointSize;
@@ -32,52 +31,18 @@ struct LabelDesign {
     std::optional<quint32> ground; // unset: the platform's label colour
 };
 
-constexpr Qt::Alignment left = Qt::AlignLeft;
-constexpr Qt::Alignment right = Qt::AlignRight;
-constexpr Qt::Alignment centre = Qt::AlignHCenter;
-
-// Every label outside the grid. They paint their own ground and wrap long
-// texts at word boundaries.
-const LabelDesign labelDesigns[] = {
-    // The top strip: question number, clock and error count.
-    {5, 360, 120, 1335, 375, u"Вопрос:", 12, true, right, Colors::lightGreen, Colors::green},
-    {6, 1800, 120, 615, 375, u"", 12, true, left, Colors::lightGreen, Colors::green},
-    {14, 3840, 0, 1815, 255, u"мин  :  сек", 9.75, false, centre, Colors::lightGreen, Colors::green},
-    {11, 3600, 240, 855, 375, u"", 12, true, right, Colors::lightGreen, Colors::green},
-    {12, 4560, 240, 375, 375, u":", 14.25, true, centre, Colors::lightGreen, Colors::green},
-    {13, 5040, 240, 855, 375, u"", 12, true, left, Colors::lightGreen, Colors::green},
-    {10, 6840, 120, 1335, 255, u"Ошибок:", 12, true, right, Colors::lightGreen, Colors::green},
-    {4, 8280, 120, 615, 255, u"", 12, true, left, Colors::lightGreen, Colors::green},
-    // The task line, which becomes the grade line.
-    {1, 840, 600, 7695, 375, u"Составьте таблицу истинности логического выражения", 14.25, false, centre,
-     Colors::white, Colors::green},
-    // The answer echo, hidden until the first check.
-    {18, 6240, 1680, 2655, 255, u"", 9.75, true, centre, Colors::red, std::nullopt},
-    // The notes under the grid and the verdict.
-    {7, 360, 5520, 3855, 495, u"Исправления принимаются только до нажатия на кнопку ПРОВЕРИТЬ", 11.25, false,
-     centre, Colors::white, Colors::green},
-    {16, 5280, 5520, 3735, 495, u"Используйте клавишу TAB для перемещения по таблице", 11.25, false, centre,
-     Colors::white, Colors::green},
-    {2, 3120, 6600, 3015, 375, u"", 12, true, centre, Colors::white, Colors::green},
-};
-
 struct ButtonDesign {
     int number;
+    QPushButton *Form1::*member;
     int left, top, width, height; // twips
     const char16_t *text;
     qreal pointSize;
     bool solidGreen; // the four test buttons; the others keep the platform's look
 };
 
-const ButtonDesign buttonDesigns[] = {
-    {1, 3240, 960, 3015, 495, u"Начать тест", 12, true},
-    {2, 600, 6120, 3015, 495, u"Проверить", 12, true},
-    {4, 5640, 6120, 3015, 495, u"Следующий вопрос", 12, true},
-    {3, 3720, 6960, 1935, 495, u"Выход", 12, true},
-    {5, 600, 6720, 2055, 255, u"Осн. логич. операции", 8.25, false},
-    {6, 600, 7080, 2055, 255, u"Пример", 8.25, false},
-    {7, 600, 7440, 2055, 255, u"Порядок действий", 8.25, false},
-};
+constexpr Qt::Alignment left = Qt::AlignLeft;
+constexpr Qt::Alignment right = Qt::AlignRight;
+constexpr Qt::Alignment centre = Qt::AlignHCenter;
 
 } // namespace
 
@@ -93,13 +58,64 @@ Form1::Form1(QWidget *parent)
     setFixedSize(client.size());
     setGeometry(client);
 
-    for (const LabelDesign &design : labelDesigns) {
-        auto *label = new QLabel(QString::fromUtf16(design.text), this);
+    createLabels();
+    createButtons();
+    for (int id = 1; id <= QuestionBank::count; ++id)
+        pictures[std::size_t(id - 1)] = new PictureLabel(id, this);
+
+    connect(startButton, &QPushButton::clicked, this, &Form1::startTest);
+    connect(checkButton, &QPushButton::clicked, this, &Form1::check);
+    connect(exitButton, &QPushButton::clicked, this, &Form1::exitOrGrade);
+    connect(nextButton, &QPushButton::clicked, this, &Form1::nextQuestion);
+    connect(operationsButton, &QPushButton::clicked, this, [this] { referenceWindows.openForm2(); });
+    connect(exampleButton, &QPushButton::clicked, this, [this] { referenceWindows.openForm3(); });
+    connect(orderButton, &QPushButton::clicked, this, [this] { referenceWindows.openForm4(); });
+
+    timer1.setObjectName(QStringLiteral("Timer1"));
+    timer1.setParent(this);
+    timer1.setInterval(1000);
+    connect(&timer1, &QTimer::timeout, this, &Form1::tick);
+    timer1.start();
+
+    setTabOrder();
+    checkButton->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createLabels()
+{
+    // Every label outside the grid. They paint their own ground and wrap
+    // long texts at word boundaries.
+    static constexpr LabelDesign designs[] = {
+        // The top strip: question number, clock and error count.
+        {5, nullptr, 360, 120, 1335, 375, u"Вопрос:", 12, true, right, Colors::lightGreen, Colors::green},
+        {6, &Form1::questionNumberLabel, 1800, 120, 615, 375, u"", 12, true, left, Colors::lightGreen, Colors::green},
+        {14, nullptr, 3840, 0, 1815, 255, u"мин  :  сек", 9.75, false, centre, Colors::lightGreen, Colors::green},
+        {11, &Form1::minutesLabel, 3600, 240, 855, 375, u"", 12, true, right, Colors::lightGreen, Colors::green},
+        {12, nullptr, 4560, 240, 375, 375, u":", 14.25, true, centre, Colors::lightGreen, Colors::green},
+        {13, &Form1::secondsLabel, 5040, 240, 855, 375, u"", 12, true, left, Colors::lightGreen, Colors::green},
+        {10, nullptr, 6840, 120, 1335, 255, u"Ошибок:", 12, true, right, Colors::lightGreen, Colors::green},
+        {4, &Form1::errorCountLabel, 8280, 120, 615, 255, u"", 12, true, left, Colors::lightGreen, Colors::green},
+        {1, &Form1::taskLine, 840, 600, 7695, 375, u"Составьте таблицу истинности логического выражения", 14.25,
+         false, centre, Colors::white, Colors::green},
+        {18, &Form1::answerEcho, 6240, 1680, 2655, 255, u"", 9.75, true, centre, Colors::red, std::nullopt},
+        // The notes under the grid and the verdict.
+        {7, &Form1::correctionsNote, 360, 5520, 3855, 495,
+         u"Исправления принимаются только до нажатия на кнопку ПРОВЕРИТЬ", 11.25, false, centre, Colors::white,
+         Colors::green},
+        {16, &Form1::tabNote, 5280, 5520, 3735, 495, u"Используйте клавишу TAB для перемещения по таблице", 11.25,
+         false, centre, Colors::white, Colors::green},
+        {2, &Form1::verdict, 3120, 6600, 3015, 375, u"", 12, true, centre, Colors::white, Colors::green},
+    };
+    for (const LabelDesign &design : designs) {
+        auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(design.number));
-        label->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
         // The answer echo repeats what the pupil typed: markup in it is
         // text, never formatting, links or pictures to load.
         label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromUtf16(design.text));
+        label->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
         label->setFont(arialFont(design.pointSize, design.bold));
         label->setAlignment(design.alignment | Qt::AlignTop);
         label->setWordWrap(true);
@@ -109,51 +125,43 @@ Form1::Form1(QWidget *parent)
         if (design.ground)
             palette.setColor(QPalette::Window, bgrColor(*design.ground));
         label->setPalette(palette);
-        labels[std::size_t(design.number)] = label;
+        if (design.member)
+            this->*design.member = label;
     }
-    labels[18]->hide();
+    // Until the first check.
+    answerEcho->hide();
+}
 
-    for (const ButtonDesign &design : buttonDesigns) {
+void Form1::createButtons()
+{
+    static constexpr ButtonDesign designs[] = {
+        {1, &Form1::startButton, 3240, 960, 3015, 495, u"Начать тест", 12, true},
+        {2, &Form1::checkButton, 600, 6120, 3015, 495, u"Проверить", 12, true},
+        {4, &Form1::nextButton, 5640, 6120, 3015, 495, u"Следующий вопрос", 12, true},
+        {3, &Form1::exitButton, 3720, 6960, 1935, 495, u"Выход", 12, true},
+        {5, &Form1::operationsButton, 600, 6720, 2055, 255, u"Осн. логич. операции", 8.25, false},
+        {6, &Form1::exampleButton, 600, 7080, 2055, 255, u"Пример", 8.25, false},
+        {7, &Form1::orderButton, 600, 7440, 2055, 255, u"Порядок действий", 8.25, false},
+    };
+    for (const ButtonDesign &design : designs) {
         auto *button = new QPushButton(QString::fromUtf16(design.text), this);
         button->setObjectName(QStringLiteral("Command%1").arg(design.number));
         button->setGeometry(twipsRect(design.left, design.top, design.width, design.height));
         button->setFont(arialFont(design.pointSize, true));
         if (design.solidGreen)
             button->setStyle(buttonStyle.get());
-        commands[std::size_t(design.number)] = button;
+        this->*design.member = button;
     }
-
-    for (int id = 1; id <= QuestionBank::count; ++id)
-        images[std::size_t(id)] = new PictureLabel(id, this);
-
-    connect(commands[1], &QPushButton::clicked, this, &Form1::startTest);
-    connect(commands[2], &QPushButton::clicked, this, &Form1::check);
-    connect(commands[3], &QPushButton::clicked, this, &Form1::exitOrGrade);
-    connect(commands[4], &QPushButton::clicked, this, &Form1::nextQuestion);
-    connect(commands[5], &QPushButton::clicked, this, [this] { referenceWindows.openForm2(); });
-    connect(commands[6], &QPushButton::clicked, this, [this] { referenceWindows.openForm3(); });
-    connect(commands[7], &QPushButton::clicked, this, [this] { referenceWindows.openForm4(); });
-
-    timer1.setObjectName(QStringLiteral("Timer1"));
-    timer1.setParent(this);
-    timer1.setInterval(1000);
-    connect(&timer1, &QTimer::timeout, this, &Form1::tick);
-    timer1.start();
-
-    setTabOrder();
-    commands[2]->setFocus();
 }
-
-Form1::~Form1() = default;
 
 void Form1::setTabOrder()
 {
     // Not the order on the screen: the start button, above the grid, comes
     // after it, and so do two of the three reference buttons.
-    QList<QWidget *> order{commands[2], commands[3], commands[4], commands[5]};
-    for (int number = 1; number <= AnswerGrid::boxCount; ++number)
-        order.append(grid.box(number));
-    order << commands[1] << commands[6] << commands[7];
+    QList<QWidget *> order{checkButton, exitButton, nextButton, operationsButton};
+    for (QLineEdit *box : grid.boxes())
+        order.append(box);
+    order << startButton << exampleButton << orderButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

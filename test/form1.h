@@ -2,6 +2,7 @@
 
 #include "reference/referencewindows.h"
 #include "test/answergrid.h"
+#include "test/questionbank.h"
 #include "test/teststate.h"
 
 #include <QTimer>
@@ -47,8 +48,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLabel *addLabel(int number);
-    QPushButton *addButton(int number);
+    void createLabels();
+    void createButtons();
     void setTabOrder();
     void showGradeScreen();
     quint32 seed() const;
@@ -56,9 +57,27 @@ private:
     TestState test;
     std::optional<quint32> fixedSeed;
     std::unique_ptr<SolidButtonStyle> buttonStyle;
-    std::array<QLabel *, 19> labels{};       // Label1..Label18 by number
-    std::array<QPushButton *, 8> commands{}; // Command1..Command7 by number
-    std::array<PictureLabel *, 31> images{}; // Image1..Image30 by question id
+
+    // The controls the handlers touch. Their object names are the numbered
+    // ones (Label2, Command4...) by which tests and accessibility find them.
+    QLabel *taskLine = nullptr;            // Label1, the grade line on the grade screen
+    QLabel *verdict = nullptr;             // Label2
+    QLabel *errorCountLabel = nullptr;     // Label4
+    QLabel *questionNumberLabel = nullptr; // Label6
+    QLabel *correctionsNote = nullptr;     // Label7
+    QLabel *minutesLabel = nullptr;        // Label11
+    QLabel *secondsLabel = nullptr;        // Label13
+    QLabel *tabNote = nullptr;             // Label16
+    QLabel *answerEcho = nullptr;          // Label18
+    QPushButton *startButton = nullptr;    // Command1 "Начать тест"
+    QPushButton *checkButton = nullptr;    // Command2 "Проверить"
+    QPushButton *exitButton = nullptr;     // Command3 "Выход"
+    QPushButton *nextButton = nullptr;     // Command4 "Следующий вопрос"
+    QPushButton *operationsButton = nullptr; // Command5 "Осн. логич. операции"
+    QPushButton *exampleButton = nullptr;    // Command6 "Пример"
+    QPushButton *orderButton = nullptr;      // Command7 "Порядок действий"
+    std::array<PictureLabel *, QuestionBank::count> pictures{}; // Image1..Image30
+
     AnswerGrid grid{this};
     QTimer timer1;
     ReferenceWindows referenceWindows;

@@ -4,10 +4,10 @@
 
 #include "test/form1.h"
 
+#include "common/units.h"
 #include "test/grade.h"
 #include "test/notice.h"
 #include "test/picturelabel.h"
-#include "test/units.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,28 +15,20 @@
 
 #include <chrono>
 
-namespace {
-
-constexpr int lastQuestion = QuestionBank::count;
-
-} // namespace
-
 void Form1::startTest()
 {
     // One test per run: the button hides itself, and a full order could
     // never be drawn again.
     if (test.isStarted())
         return;
-    // First, or the next-question action below would refuse.
     test.startMark = TestState::startedMark;
-    // With nothing checked and nothing asked yet it always goes through:
-    // it hides this button, clears the grid and moves to question 1, but
-    // shows no picture, since the order is not drawn yet.
+    // The next-question action, which the mark lets through, hides this
+    // button and empties the grid; question 1 is shown once the order is drawn.
     nextQuestion();
     test.questionOrder.draw(seed());
-    labels[2]->clear();
+    verdict->clear();
     test.questionNumber = 1;
-    labels[6]->setText(QString::number(test.questionNumber));
+    questionNumberLabel->setText(QString::number(test.questionNumber));
     ShowQuestion();
 }
 
@@ -46,20 +38,20 @@ void Form1::nextQuestion()
         Notice::show(this, Notice::pressStart);
         return;
     }
-    commands[1]->hide();
-    labels[2]->clear();
-    labels[18]->clear();
-    labels[18]->hide();
+    startButton->hide();
+    verdict->clear();
+    answerEcho->clear();
+    answerEcho->hide();
     // What the lines above did stays done even when this refuses.
     if (!test.currentIsChecked()) {
         Notice::show(this, Notice::pressCheck);
         return;
     }
     ++test.questionNumber;
-    labels[6]->setText(QString::number(test.questionNumber));
-    if (test.questionNumber == lastQuestion) {
-        commands[4]->hide();
-        commands[2]->move(twipsPoint(3200, 6100));
+    questionNumberLabel->setText(QString::number(test.questionNumber));
+    if (test.questionNumber == QuestionBank::count) {
+        nextButton->hide();
+        checkButton->move(twipsPoint(3200, 6100));
     }
     grid.ClearForQuestion();
     ShowQuestion();
@@ -69,9 +61,9 @@ void Form1::ShowQuestion()
 {
     const int questionId = test.currentQuestionId();
     if (QuestionBank::isThreeVariable(questionId))
-        grid.box(3)->setText(QStringLiteral("C"));
-    for (int id = 1; id <= QuestionBank::count; ++id)
-        images[std::size_t(id)]->setVisible(id == questionId);
+        grid.header(AnswerGrid::ColumnC)->setText(QStringLiteral("C"));
+    for (PictureLabel *picture : pictures)
+        picture->setVisible(picture->questionId() == questionId);
 }
 
 bool Form1::DiffersFromKey(int questionId) const
@@ -96,14 +88,14 @@ void Form1::check()
         test.checkedCount = test.questionNumber;
         return;
     }
-    labels[2]->setText(QStringLiteral("Правильно"));
+    verdict->setText(QStringLiteral("Правильно"));
     if (DiffersFromKey(test.currentQuestionId())) {
         ++test.errorCount;
-        labels[2]->setText(QStringLiteral("Ошибка"));
+        verdict->setText(QStringLiteral("Ошибка"));
     }
-    labels[18]->show();
-    labels[18]->setText(QStringLiteral("Был дан ответ: ") + grid.ResultText());
-    labels[4]->setText(QString::number(test.errorCount));
+    answerEcho->show();
+    answerEcho->setText(QStringLiteral("Был дан ответ: ") + grid.ResultText());
+    errorCountLabel->setText(QString::number(test.errorCount));
 }
 
 void Form1::exitOrGrade()
@@ -128,20 +120,20 @@ void Form1::exitOrGrade()
 void Form1::showGradeScreen()
 {
     timer1.stop();
-    commands[2]->hide();
-    commands[4]->hide();
+    checkButton->hide();
+    nextButton->hide();
     grid.resultHeader()->hide();
     grid.argumentsCaption()->hide();
     grid.draftCaption()->hide();
-    labels[16]->hide();
-    labels[18]->hide();
-    for (int id = 1; id <= QuestionBank::count; ++id)
-        images[std::size_t(id)]->hide();
-    labels[2]->clear();
-    labels[7]->clear();
-    labels[1]->move(twipsPoint(1000, 3000));
+    tabNote->hide();
+    answerEcho->hide();
+    for (PictureLabel *picture : pictures)
+        picture->hide();
+    verdict->clear();
+    correctionsNote->clear();
+    taskLine->move(twipsPoint(1000, 3000));
     grid.HideGrid();
-    labels[1]->setText(gradeText(test.questionNumber, test.errorCount));
+    taskLine->setText(gradeText(test.questionNumber, test.errorCount));
 }
 
 void Form1::tick()
@@ -149,8 +141,8 @@ void Form1::tick()
     ++test.elapsedSeconds;
     const qint32 minutes = test.elapsedSeconds / 60;
     const qint32 seconds = test.elapsedSeconds - 60 * minutes;
-    labels[11]->setText(QString::number(minutes));
-    labels[13]->setText(QString::number(seconds));
+    minutesLabel->setText(QString::number(minutes));
+    secondsLabel->setText(QString::number(seconds));
 }
 
 quint32 Form1::seed() const

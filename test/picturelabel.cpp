@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 PictureLabel::PictureLabel(int questionId, QWidget *parent)
-    : QLabel(parent), questionId(questionId)
+    : QLabel(parent), id(questionId)
 {
     setObjectName(QStringLiteral("Image%1").arg(questionId));
     setGeometry(QuestionBank::pictureGeometry(questionId));
@@ -17,7 +17,7 @@ void PictureLabel::showEvent(QShowEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
     if (ratio != drawnRatio) {
-        const Question &question = QuestionBank::question(questionId);
+        const Question &question = QuestionBank::question(id);
         setPixmap(QPixmap::fromImage(expressionPicture(question.expression, question.pictureSize, ratio)));
         drawnRatio = ratio;
     }

@@ -12,10 +12,12 @@ class PictureLabel : public QLabel
 public:
     PictureLabel(int questionId, QWidget *parent);
 
+    int questionId() const { return id; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    int questionId;
+    int id;
     qreal drawnRatio = 0;
 };

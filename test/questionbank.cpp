@@ -1,6 +1,6 @@
 #include "test/questionbank.h"
 
-#include "test/units.h"
+#include "common/units.h"
 
 #include <array>
 

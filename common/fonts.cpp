@@ -1,4 +1,4 @@
-#include "test/fonts.h"
+#include "common/fonts.h"
 
 QFont arialFont(qreal pointSize, bool bold)
 {

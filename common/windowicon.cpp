@@ -1,4 +1,4 @@
-#include "test/windowicon.h"
+#include "common/windowicon.h"
 
 const QIcon &sharedWindowIcon()
 {

@@ -1,4 +1,4 @@
-#include "test/application.h"
+#include "common/application.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

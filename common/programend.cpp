@@ -1,4 +1,4 @@
-#include "test/programend.h"
+#include "common/programend.h"
 
 #include <QApplication>
 #include <QWidget>
