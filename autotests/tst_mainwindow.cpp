@@ -72,7 +72,7 @@ void MainWindowTest::gridNeighboursOverlapByOnePixel()
 {
     Form1 form;
     const auto place = [&form](int number) { return box(form, number)->geometry(); };
-    // The corners of the grid, where the designs put them.
+    // The corners of the grid, in the window's twips.
     QCOMPARE(place(1), twipsRect(360, 2160, 495, 375));
     QCOMPARE(place(4), twipsRect(360, 2520, 495, 375));
     QCOMPARE(place(80), twipsRect(6000, 2160, 1575, 375));
@@ -113,7 +113,7 @@ void MainWindowTest::fixedTextsFit()
             continue;
         // Every wrapped line must fit the width, and the letters of the last
         // line must stand above the bottom edge (a descender may touch it,
-        // as it always has in the two-line notes).
+        // as it does in the two-line notes).
         const QFontMetrics metrics(label->font());
         const QRect room = label->contentsRect();
         const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000),

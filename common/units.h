@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QRect>
 
-// The window layouts are written in twips and the colours as 0x00BBGGRR
-// values, the way the original designs give them; these helpers are the one
-// place where they become pixels and QColors.
+// The window layouts are written in twips, 15 to a pixel at 96 dpi, and the
+// colours as 0x00BBGGRR values; these helpers are the one place where they
+// become pixels and QColors.
 
 constexpr int twipsPerPixel = 15;
 

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The refusals of the test's buttons. Each text ends in four spaces, as the
-// pupils have always seen it.
+// The refusals of the test's buttons. The four spaces that end each text
+// belong to it.
 namespace Notice {
 inline const QString title = QStringLiteral("Внимание!");
 inline const QString pressStart = QStringLiteral("Нажмите кнопку НАЧАТЬ ТЕСТ    ");

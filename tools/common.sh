@@ -25,6 +25,16 @@ ensure_packages() {
 # and the fonts that stand in for Arial.
 build_packages=(g++ cmake make pkg-config qt6-base-dev libxcb1-dev qt6-translations-l10n fonts-liberation2 fontconfig)
 
+# Qt warns at every start without a private runtime directory, which a
+# desktop session has and a bare X server or a CI runner does not. Makes a
+# temporary one, for the caller to remove when it is done.
+ensure_runtime_dir() {
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && return 0
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    made_runtime_dir=$XDG_RUNTIME_DIR
+}
+
 # configure_and_build BUILD_DIR [CMAKE_OPTIONS...] -- [TARGETS...]
 configure_and_build() {
     local dir=$1
