@@ -57,6 +57,13 @@ inline void typeAnswer(Form1 &form, const ComparedCells &cells)
     }
 }
 
+// Puts a whole answer into the compared cells at once, as a paste would.
+inline void putAnswer(Form1 &form, const ComparedCells &cells)
+{
+    for (int index = 0; index < comparedCellCount; ++index)
+        box(form, AnswerGrid::comparedBoxNumber(index))->setText(cells[std::size_t(index)]);
+}
+
 // The answer key of the question on screen; a wrong answer is the same
 // with its first result cell flipped.
 inline ComparedCells answerFor(const Form1 &form, bool right)

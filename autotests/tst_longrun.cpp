@@ -417,9 +417,7 @@ private:
             return clickVisibleButton();
         const bool right = chance(60);
         action = right ? QStringLiteral("answer right") : QStringLiteral("answer wrong");
-        const ComparedCells cells = answerFor(form, right);
-        for (int index = 0; index < comparedCellCount; ++index)
-            boxes[std::size_t(AnswerGrid::comparedBoxNumber(index))]->setText(cells[std::size_t(index)]);
+        putAnswer(form, answerFor(form, right));
     }
 
     // Keys go where the focus is, else to the window in front.

@@ -68,13 +68,6 @@ private:
     std::map<std::string, std::vector<double>> series;
 };
 
-void fillAnswer(Form1 &form, bool right)
-{
-    const ComparedCells cells = answerFor(form, right);
-    for (int index = 0; index < comparedCellCount; ++index)
-        box(form, AnswerGrid::comparedBoxNumber(index))->setText(cells[std::size_t(index)]);
-}
-
 std::set<QWidget *> shownTopLevels()
 {
     std::set<QWidget *> shown;
@@ -109,7 +102,7 @@ int main(int argc, char *argv[])
         for (int number = 1; number <= 30; ++number) {
             timings.time("repaint(), during a question", [&] { form.repaint(); });
             const bool right = number % 2 == 1;
-            fillAnswer(form, right);
+            putAnswer(form, answerFor(form, right));
             timings.time(right ? "check, right answer" : "check, wrong answer", [&] { command(form, 2)->click(); });
             if (number < 30)
                 timings.time("next question", [&] { command(form, 4)->click(); });
