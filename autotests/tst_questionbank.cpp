@@ -91,9 +91,9 @@ void QuestionBankTest::keyResultColumn()
     QFETCH(int, id);
     QFETCH(QString, result);
     const ComparedCells key = AnswerKey::expected(id);
-    for (int row = 0; row < 8; ++row) {
-        const QString expected = row < result.size() ? result.mid(row, 1) : QString();
-        QCOMPARE(key[std::size_t(24 + row)], expected);
+    for (int row = 1; row <= 8; ++row) {
+        const QString expected = row <= result.size() ? result.mid(row - 1, 1) : QString();
+        QCOMPARE(key[cellIndex(KeyColumn::Result, row)], expected);
     }
 }
 
@@ -105,7 +105,7 @@ void QuestionBankTest::keyArgumentColumns()
                             "0", "1", "0", "1", "0", "1", "0", "1"};
     for (int id = 1; id <= QuestionBank::count; ++id) {
         const ComparedCells key = AnswerKey::expected(id);
-        const QStringList arguments(key.begin(), key.begin() + 24);
+        const QStringList arguments(key.begin(), key.begin() + cellIndex(KeyColumn::Result, 1));
         QCOMPARE(arguments, QuestionBank::isThreeVariable(id) ? three : two);
     }
 }
@@ -144,24 +144,21 @@ void QuestionBankTest::evaluatorRefusesMalformedText()
 
 namespace {
 
-// A right answer for question 1, A ∧ ¬B.
-ComparedCells rightForFirst()
+// The cells of a two-variable answer: rows 1 to 4 of A, B and the result.
+ComparedCells twoVariableCells(const QStringList &a, const QStringList &b, const QStringList &result)
 {
     ComparedCells cells;
-    const char *a[] = {"0", "0", "1", "1"};
-    const char *b[] = {"0", "1", "0", "1"};
-    const char *result[] = {"0", "0", "1", "0"};
-    for (int row = 0; row < 4; ++row) {
-        cells[std::size_t(row)] = QString::fromLatin1(a[row]);
-        cells[std::size_t(8 + row)] = QString::fromLatin1(b[row]);
-        cells[std::size_t(24 + row)] = QString::fromLatin1(result[row]);
+    for (int row = 1; row <= 4; ++row) {
+        cells[cellIndex(KeyColumn::A, row)] = a[row - 1];
+        cells[cellIndex(KeyColumn::B, row)] = b[row - 1];
+        cells[cellIndex(KeyColumn::Result, row)] = result[row - 1];
     }
     return cells;
 }
 
-ComparedCells with(ComparedCells cells, int index, const QString &text)
+ComparedCells with(ComparedCells cells, KeyColumn column, int row, const QString &text)
 {
-    cells[std::size_t(index)] = text;
+    cells[cellIndex(column, row)] = text;
     return cells;
 }
 
@@ -172,40 +169,31 @@ void QuestionBankTest::differsFromKey_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<ComparedCells>("cells");
     QTest::addColumn<bool>("differs");
-    const ComparedCells right = rightForFirst();
+    // Question 1 is A ∧ ¬B.
+    const ComparedCells right = twoVariableCells({"0", "0", "1", "1"}, {"0", "1", "0", "1"}, {"0", "0", "1", "0"});
+    constexpr KeyColumn result = KeyColumn::Result;
     QTest::newRow("right") << 1 << right << false;
-    QTest::newRow("0 in column C") << 1 << with(right, 16, "0") << true;
-    QTest::newRow("text in row 5 of A") << 1 << with(right, 4, "0") << true;
-    QTest::newRow("text in row 5 of the result") << 1 << with(right, 28, "1") << true;
-    QTest::newRow("space where empty is expected") << 1 << with(right, 31, " ") << true;
-    QTest::newRow("space before 0") << 1 << with(right, 24, " 0") << true;
-    QTest::newRow("space after 0") << 1 << with(right, 24, "0 ") << true;
-    QTest::newRow("00") << 1 << with(right, 24, "00") << true;
-    QTest::newRow("Latin O") << 1 << with(right, 24, "O") << true;
-    QTest::newRow("Cyrillic О") << 1 << with(right, 24, "О") << true;
-    QTest::newRow("fullwidth 0") << 1 << with(right, 24, "０") << true;
-    ComparedCells reversed;
-    const char *a[] = {"1", "1", "0", "0"};
-    const char *b[] = {"1", "0", "1", "0"};
-    const char *result[] = {"0", "1", "0", "0"};
-    for (int row = 0; row < 4; ++row) {
-        reversed[std::size_t(row)] = QString::fromLatin1(a[row]);
-        reversed[std::size_t(8 + row)] = QString::fromLatin1(b[row]);
-        reversed[std::size_t(24 + row)] = QString::fromLatin1(result[row]);
-    }
-    QTest::newRow("rows in another order") << 1 << reversed << true;
+    QTest::newRow("0 in column C") << 1 << with(right, KeyColumn::C, 1, "0") << true;
+    QTest::newRow("text in row 5 of A") << 1 << with(right, KeyColumn::A, 5, "0") << true;
+    QTest::newRow("text in row 5 of the result") << 1 << with(right, result, 5, "1") << true;
+    QTest::newRow("space where empty is expected") << 1 << with(right, result, 8, " ") << true;
+    QTest::newRow("space before 0") << 1 << with(right, result, 1, " 0") << true;
+    QTest::newRow("space after 0") << 1 << with(right, result, 1, "0 ") << true;
+    QTest::newRow("00") << 1 << with(right, result, 1, "00") << true;
+    QTest::newRow("Latin O") << 1 << with(right, result, 1, "O") << true;
+    QTest::newRow("Cyrillic О") << 1 << with(right, result, 1, "О") << true;
+    QTest::newRow("fullwidth 0") << 1 << with(right, result, 1, "０") << true;
+    QTest::newRow("rows in another order")
+        << 1 << twoVariableCells({"1", "1", "0", "0"}, {"1", "0", "1", "0"}, {"0", "1", "0", "0"}) << true;
     const ComparedCells second = AnswerKey::expected(2);
     QTest::newRow("three variables right") << 2 << second << false;
-    QTest::newRow("three variables, one result changed") << 2 << with(second, 31, "0") << true;
+    QTest::newRow("three variables, one result changed") << 2 << with(second, result, 8, "0") << true;
     ComparedCells noC = second;
-    for (int row = 0; row < 8; ++row)
-        noC[std::size_t(16 + row)].clear();
+    for (int row = 1; row <= 8; ++row)
+        noC[cellIndex(KeyColumn::C, row)].clear();
     QTest::newRow("three variables, column C empty") << 2 << noC << true;
-    QTest::newRow("only the result column") << 1
-                                            << ComparedCells{{"", "", "", "", "", "", "", "", "", "", "", "", "",
-                                                              "", "", "", "", "", "", "", "", "", "", "", "0",
-                                                              "0", "1", "0"}}
-                                            << true;
+    QTest::newRow("only the result column")
+        << 1 << twoVariableCells({"", "", "", ""}, {"", "", "", ""}, {"0", "0", "1", "0"}) << true;
 }
 
 void QuestionBankTest::differsFromKey()
