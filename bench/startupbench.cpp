@@ -1,9 +1,11 @@
-// Starts the program's window and a bare window alternately, each as a whole
+// Starts the program's window and two yardsticks alternately, each as a whole
 // process, and prints how long each took from exec to its first frame and
-// how much memory it held at its peak. A third program, the bare window with
-// one line of text, may join them as a further yardstick.
+// how much memory it held at its peak. The yardsticks are a bare window and
+// the bare window with one line of text: any window that shows text pays for
+// the font system's start as well, so the goals are set against the second,
+// and what lies beyond the first is the cost of this window's own content.
 //
-//   bench-startup RUNS WARM_UPS FORM1_PROGRAM BARE_PROGRAM [TEXT_PROGRAM]
+//   bench-startup RUNS WARM_UPS FORM1_PROGRAM BARE_PROGRAM TEXT_PROGRAM
 
 #include "bench/samples.h"
 
@@ -136,15 +138,15 @@ void printRow(const char *name, const Summary &summary, const char *unit)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s RUNS WARM_UPS FORM1_PROGRAM BARE_PROGRAM [TEXT_PROGRAM]\n", argv[0]);
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s RUNS WARM_UPS FORM1_PROGRAM BARE_PROGRAM TEXT_PROGRAM\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     const int warmUps = std::max(0, std::atoi(argv[2]));
-    std::vector<Series> series{{"Form1", argv[3], {}}, {"bare QWidget 622x522", argv[4], {}}};
-    if (argc > 5)
-        series.push_back({"bare QWidget with one label of text", argv[5], {}});
+    std::vector<Series> series{{"Form1", argv[3], {}},
+                               {"bare QWidget 622x522", argv[4], {}},
+                               {"bare QWidget with one label of text", argv[5], {}}};
     const std::size_t count = series.size();
 
     // In turn, and rotating which goes first every round, so that none gains
@@ -160,8 +162,12 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("Start-up, exec to the first frame: platform %s, %d runs of each after %d warm-ups, alternating\n",
-                series[0].starts.front().platform.c_str(), runs, warmUps);
+    // A desktop has a session bus; without one, Qt's first accessibility
+    // check waits for an attempt to start one, in every program alike.
+    const char *bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::printf("Start-up, exec to the first frame: platform %s, %s session bus, %d runs of each after %d warm-ups, "
+                "alternating\n",
+                series[0].starts.front().platform.c_str(), bus && *bus ? "with a" : "no", runs, warmUps);
     std::printf("  %-34s %9s %9s %9s\n", "", "median", "min", "max");
     for (const Series &current : series) {
         std::printf("%s\n", current.name);
@@ -177,15 +183,18 @@ int main(int argc, char *argv[])
     const auto ratio = [&](std::size_t of, std::size_t to, double Start::*figure) {
         return summarize(series[of].of(figure)).median / summarize(series[to].of(figure)).median;
     };
-    const auto verdict = [](double value) { return value <= 1.25 ? "within" : "MISSES"; };
-    const double timeRatio = ratio(0, 1, &Start::total);
-    const double memoryRatio = ratio(0, 1, &Start::peakMiB);
-    std::printf("Form1 / bare, medians: start %.2f (%s the goal of 1.25), peak memory %.2f (%s the goal of 1.25)\n",
-                timeRatio, verdict(timeRatio), memoryRatio, verdict(memoryRatio));
-    std::printf("  the windows' own parts, QApplication made to first frame: %.2f\n", ratio(0, 1, &Start::window));
-    if (count > 2) {
-        std::printf("Form1 / bare with one label, medians: start %.2f, peak memory %.2f, own parts %.2f\n",
-                    ratio(0, 2, &Start::total), ratio(0, 2, &Start::peakMiB), ratio(0, 2, &Start::window));
-    }
+    const auto verdict = [](double value, double goal) { return value <= goal ? "within" : "MISSES"; };
+    constexpr double timeGoal = 1.25;
+    constexpr double memoryGoal = 1.08;
+    const double timeRatio = ratio(0, 2, &Start::total);
+    const double memoryRatio = ratio(0, 2, &Start::peakMiB);
+    std::printf("Form1 / bare with one label, medians: start %.3f (%s the goal of %.2f), peak memory %.3f (%s the goal "
+                "of %.2f)\n",
+                timeRatio, verdict(timeRatio, timeGoal), timeGoal, memoryRatio, verdict(memoryRatio, memoryGoal),
+                memoryGoal);
+    std::printf("  the windows' own parts, QApplication made to first frame: %.2f\n", ratio(0, 2, &Start::window));
+    std::printf("Form1 / bare, medians: start %.3f, peak memory %.3f, own parts %.2f (beyond the one label: this "
+                "window's own content)\n",
+                ratio(0, 1, &Start::total), ratio(0, 1, &Start::peakMiB), ratio(0, 1, &Start::window));
     return 0;
 }
