@@ -246,7 +246,7 @@ private:
             QStringLiteral("a\u0301"), QStringLiteral("\t"), QStringLiteral("1\n0"),
             QStringLiteral("\u0007\u001b[0m"), QStringLiteral("%1 %s %n"), QStringLiteral("<b>1</b>"),
             QStringLiteral("&lt;&amp;"), QStringLiteral("a<br>b"), QStringLiteral("<h1>1</h1>"),
-            QStringLiteral("<img src=\":/test/icon.png\">"),
+            QStringLiteral("<img src=\"/nonexistent.png\">"),
         };
         if (chance(70))
             return samples[below(int(samples.size()))];

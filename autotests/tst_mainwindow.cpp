@@ -3,6 +3,7 @@
 
 #include "formhelpers.h"
 
+#include "assets/test/icon.xpm"
 #include "common/application.h"
 #include "common/units.h"
 #include "test/form1.h"
@@ -51,8 +52,8 @@ void MainWindowTest::frameAndClientArea()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    const QImage icon(QStringLiteral(":/test/icon.png"));
-    QVERIFY(!icon.isNull());
+    const QImage icon(iconXpm);
+    QCOMPARE(icon.size(), QSize(64, 64));
     QCOMPARE(form.windowIcon().pixmap(icon.size()).toImage().convertToFormat(icon.format()), icon);
     QCOMPARE(form.focusWidget(), command(form, 2));
 }

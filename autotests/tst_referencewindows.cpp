@@ -1,6 +1,7 @@
 // The three reference windows: their frames, places and pictures, and the
 // handlers that open them.
 
+#include "assets/test/icon.xpm"
 #include "common/units.h"
 #include "reference/basicoperationspicture.h"
 #include "reference/referencewindow.h"
@@ -248,7 +249,7 @@ void ReferenceWindowsTest::frame()
 
     QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-    const QIcon shared(QStringLiteral(":/test/icon.png"));
+    const QIcon shared(QPixmap::fromImage(QImage(iconXpm)));
     QVERIFY(!shared.isNull());
     QCOMPARE(window->windowIcon().pixmap(32).toImage(), shared.pixmap(32).toImage());
 
