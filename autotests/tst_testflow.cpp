@@ -18,6 +18,12 @@ const QString pressStart = QStringLiteral("Нажмите кнопку НАЧА�
 const QString pressCheck = QStringLiteral("Нажмите кнопку ПРОВЕРИТЬ    ");
 const QString enterAnswer = QStringLiteral("Введите ответ    ");
 
+// Every window of these tests draws its order from this seed.
+constexpr quint32 seed = 12345;
+
+// Box number -> text.
+using BoxTexts = QMap<int, QString>;
+
 void click(QPushButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
@@ -31,6 +37,15 @@ void answerRight(Form1 &form)
 void answerWrong(Form1 &form)
 {
     typeAnswer(form, answerFor(form, false));
+}
+
+// The key of the first question a window of these tests asks.
+ComparedCells firstQuestionKey()
+{
+    Form1 form;
+    form.setSeed(seed);
+    form.startTest();
+    return answerFor(form, true);
 }
 
 QStringList gridTexts(const Form1 &form)
@@ -72,7 +87,7 @@ private:
 void TestFlowTest::init()
 {
     form = std::make_unique<Form1>();
-    form->setSeed(12345);
+    form->setSeed(seed);
     QVERIFY(showAndActivate(*form));
 }
 
@@ -231,43 +246,52 @@ void TestFlowTest::checkRefusesEmptyAnswer()
 
 void TestFlowTest::checkVerdict_data()
 {
-    QTest::addColumn<QString>("kind");
+    // The texts typed into the compared cells, every other one left empty.
+    QTest::addColumn<BoxTexts>("typed");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<int>("errors");
-    QTest::newRow("right") << "right" << "Правильно" << 0;
-    QTest::newRow("one wrong cell") << "wrong" << "Ошибка" << 1;
-    QTest::newRow("every cell wrong") << "all wrong" << "Ошибка" << 1;
-    QTest::newRow("a single space") << "space" << "Ошибка" << 1;
-    QTest::newRow("only the result column, right") << "result only" << "Ошибка" << 1;
+
+    const ComparedCells key = firstQuestionKey();
+    BoxTexts right;
+    for (int index = 0; index < comparedCellCount; ++index) {
+        if (!key[std::size_t(index)].isEmpty())
+            right[comparedBoxNumber(index)] = key[std::size_t(index)];
+    }
+    BoxTexts oneWrong = right;
+    const int firstResult = comparedBoxNumber(24);
+    oneWrong[firstResult] = right[firstResult] == u"0" ? QStringLiteral("1") : QStringLiteral("0");
+    BoxTexts allWrong;
+    for (int index = 0; index < comparedCellCount; ++index)
+        allWrong[comparedBoxNumber(index)] = QStringLiteral("7");
+    BoxTexts resultOnly;
+    for (int index = 24; index < comparedCellCount; ++index) {
+        if (!key[std::size_t(index)].isEmpty())
+            resultOnly[comparedBoxNumber(index)] = key[std::size_t(index)];
+    }
+
+    QTest::newRow("right") << right << "Правильно" << 0;
+    QTest::newRow("one wrong cell") << oneWrong << "Ошибка" << 1;
+    QTest::newRow("every cell wrong") << allWrong << "Ошибка" << 1;
+    QTest::newRow("a single space") << BoxTexts{{70, " "}} << "Ошибка" << 1;
+    QTest::newRow("only the result column, right") << resultOnly << "Ошибка" << 1;
 }
 
 void TestFlowTest::checkVerdict()
 {
-    QFETCH(QString, kind);
+    QFETCH(BoxTexts, typed);
     QFETCH(int, errors);
     click(command(*form, 1));
-    const ComparedCells key = AnswerKey::expected(form->state().currentQuestionId());
-    if (kind == u"right") {
-        answerRight(*form);
-    } else if (kind == u"wrong") {
-        answerWrong(*form);
-    } else if (kind == u"all wrong") {
-        for (int index = 0; index < comparedCellCount; ++index)
-            box(*form, comparedBoxNumber(index))->setText(QStringLiteral("7"));
-    } else if (kind == u"space") {
-        box(*form, 70)->setText(QStringLiteral(" "));
-    } else {
-        for (int row = 0; row < 8; ++row)
-            box(*form, 68 + row)->setText(key[std::size_t(24 + row)]);
-    }
+    QCOMPARE(AnswerKey::expected(form->state().currentQuestionId()), firstQuestionKey());
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+        QTest::keyClicks(box(*form, it.key()), it.value());
     const QString result = [&] {
         QString text;
-        for (int row = 0; row < 8; ++row)
-            text += box(*form, 68 + row)->text();
+        for (int index = 24; index < comparedCellCount; ++index)
+            text += typed.value(comparedBoxNumber(index));
         return text;
     }();
     const QRect echoPlace = label(*form, 18)->geometry();
-    const QStringList typed = gridTexts(*form);
+    const QStringList before = gridTexts(*form);
     QVERIFY(press(command(*form, 2)).isEmpty());
     QTEST(label(*form, 2)->text(), "verdict");
     QCOMPARE(form->state().errorCount, errors);
@@ -277,7 +301,7 @@ void TestFlowTest::checkVerdict()
     QCOMPARE(label(*form, 18)->text(), QStringLiteral("Был дан ответ: ") + result);
     QCOMPARE(label(*form, 18)->geometry(), echoPlace);
     // The check writes no box of the grid.
-    QCOMPARE(gridTexts(*form), typed);
+    QCOMPARE(gridTexts(*form), before);
 }
 
 void TestFlowTest::repeatedCheckChangesNothing()
