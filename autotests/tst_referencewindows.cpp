@@ -748,6 +748,33 @@ QList<quint32> windowProperty(xcb_connection_t *connection, xcb_window_t window,
     return items;
 }
 
+// The top-level windows of the screen that `window` is on, bottom to top,
+// as the X server stacks them.
+QList<xcb_window_t> stackingOrder(xcb_connection_t *connection, xcb_window_t window)
+{
+    auto *own = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    QList<xcb_window_t> order;
+    if (!own)
+        return order;
+    auto *reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, own->root), nullptr);
+    std::free(own);
+    if (reply) {
+        const xcb_window_t *children = xcb_query_tree_children(reply);
+        order = QList<xcb_window_t>(children, children + xcb_query_tree_children_length(reply));
+    }
+    std::free(reply);
+    return order;
+}
+
+// Whether `upper` is stacked above `lower`, both children of the root.
+bool stackedAbove(xcb_connection_t *connection, xcb_window_t upper, xcb_window_t lower)
+{
+    const QList<xcb_window_t> order = stackingOrder(connection, upper);
+    const qsizetype up = order.indexOf(upper);
+    const qsizetype down = order.indexOf(lower);
+    return up >= 0 && down >= 0 && up > down;
+}
+
 } // namespace
 #endif
 
@@ -776,6 +803,18 @@ void ReferenceWindowsTest::x11Hints()
     QCOMPARE(states.contains(atom(connection, "_NET_WM_STATE_SKIP_TASKBAR")), !inTaskbar);
     QVERIFY(!states.contains(atom(connection, "_NET_WM_STATE_ABOVE")));
     QVERIFY(!states.contains(atom(connection, "_NET_WM_STATE_MODAL")));
+
+    // A second press brings the open window in front of the one that came
+    // over it. With no window manager on this server the windows are the
+    // root's own children, and its stacking order is the one the pupil sees.
+    QWidget mainWindow;
+    mainWindow.setGeometry(client.adjusted(-40, -40, 40, 40));
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    const auto mainId = xcb_window_t(mainWindow.winId());
+    QTRY_VERIFY(stackedAbove(connection, mainId, id));
+    QCOMPARE(press(windows, form), window);
+    QTRY_VERIFY(stackedAbove(connection, id, mainId));
 #else
     QSKIP("Built without xcb: the window manager hints are not set.");
 #endif
