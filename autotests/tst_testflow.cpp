@@ -71,6 +71,8 @@ private slots:
     void wholeRunShowsEveryQuestionOnce();
     void checkRefusesEmptyAnswer_data();
     void checkRefusesEmptyAnswer();
+    void checkTakesOneFilledCell_data();
+    void checkTakesOneFilledCell();
     void checkVerdict_data();
     void checkVerdict();
     void repeatedCheckChangesNothing();
@@ -209,7 +211,9 @@ void TestFlowTest::wholeRunShowsEveryQuestionOnce()
         if (number < 30) {
             QVERIFY(press(command(*form, 4)).isEmpty());
             QVERIFY(box(*form, 77)->text().isEmpty());
+            // Nothing of the last answer stays behind in the window.
             QVERIFY(label(*form, 18)->isHidden());
+            QVERIFY(label(*form, 18)->text().isEmpty());
         }
     }
     QCOMPARE(int(shown.size()), 30);
@@ -242,6 +246,29 @@ void TestFlowTest::checkRefusesEmptyAnswer()
     QVERIFY(label(*form, 4)->text().isEmpty());
     QVERIFY(label(*form, 18)->isHidden());
     QCOMPARE(press(command(*form, 4)), QStringList{pressCheck});
+}
+
+void TestFlowTest::checkTakesOneFilledCell_data()
+{
+    QTest::addColumn<int>("cell"); // index in the key's order
+    QTest::newRow("first of column A") << 0;
+    QTest::newRow("last of column C") << 23;
+    QTest::newRow("first of the result") << 24;
+    QTest::newRow("last of the result") << 31;
+}
+
+void TestFlowTest::checkTakesOneFilledCell()
+{
+    QFETCH(int, cell);
+    click(command(*form, 1));
+    // A single character anywhere in the compared cells is an answer.
+    QTest::keyClicks(box(*form, comparedBoxNumber(cell)), QStringLiteral("1"));
+    QVERIFY(press(command(*form, 2)).isEmpty());
+    QCOMPARE(form->state().checkedCount, 1);
+    QCOMPARE(label(*form, 2)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(label(*form, 4)->text(), QStringLiteral("1"));
+    QVERIFY(press(command(*form, 4)).isEmpty());
+    QCOMPARE(label(*form, 6)->text(), QStringLiteral("2"));
 }
 
 void TestFlowTest::checkVerdict_data()
