@@ -183,6 +183,7 @@ private slots:
     void maximisedForm2ReopensNormal();
     void pressWhileOpenRestoresAndActivates_data();
     void pressWhileOpenRestoresAndActivates();
+    void pressRestoresMinimisedForm2Maximised();
     void pressRightAfterCloseOpensOneFreshWindow();
     void endingDeletesOpenWindows();
 
@@ -682,6 +683,23 @@ void ReferenceWindowsTest::pressWhileOpenRestoresAndActivates()
     QTRY_VERIFY(!window->isMinimized());
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(topLevelCount(nameOf(form)), 1);
+}
+
+void ReferenceWindowsTest::pressRestoresMinimisedForm2Maximised()
+{
+    // Back from the taskbar, a maximised Form2 is maximised again, not
+    // shrunk to its designed place.
+    ReferenceWindows windows;
+    QPointer<ReferenceWindow> window = press(windows, ReferenceForm::Form2);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    QCOMPARE(press(windows, ReferenceForm::Form2), window.data());
+    QTRY_VERIFY(!window->isMinimized());
+    QCOMPARE(window->windowState(), Qt::WindowMaximized);
+    QVERIFY(window->isVisible());
 }
 
 void ReferenceWindowsTest::pressRightAfterCloseOpensOneFreshWindow()
