@@ -178,11 +178,13 @@ void ExitTest::exitPress()
         QCOMPARE(label(form, 1)->text(), task);
         QVERIFY(box(form, 4)->isVisible());
         QVERIFY(command(form, 2)->isVisible());
+        QCOMPARE(command(form, 4)->isVisible(), questions < 30);
         QVERIFY(child<QTimer>(form, QStringLiteral("Timer1"))->isActive());
     } else {
         QCOMPARE(label(form, 1)->text(), grade);
         QVERIFY(box(form, 4)->isHidden());
         QVERIFY(command(form, 2)->isHidden());
+        QVERIFY(command(form, 4)->isHidden());
         QVERIFY(!child<QTimer>(form, QStringLiteral("Timer1"))->isActive());
     }
 }
