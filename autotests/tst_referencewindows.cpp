@@ -710,6 +710,9 @@ void ReferenceWindowsTest::pressRightAfterCloseOpensOneFreshWindow()
     QPointer<ReferenceWindow> window = press(windows, ReferenceForm::Form3);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->close();
+    // Closed is closed, deleted or not.
+    QVERIFY(window);
+    QCOMPARE(windows.window(ReferenceForm::Form3), nullptr);
     QPointer<ReferenceWindow> fresh = press(windows, ReferenceForm::Form3);
     QVERIFY(fresh && fresh != window);
     QVERIFY(fresh->isVisible());
