@@ -114,7 +114,7 @@ void ExitTest::exitPress_data()
     QTest::addColumn<bool>("checked");     // the question on screen has been checked
     QTest::addColumn<int>("passedFirst");  // presses that got through before this one
     // ...and what the press does.
-    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("notices");
     QTest::addColumn<bool>("ends");
     QTest::addColumn<QString>("grade"); // empty: no grade screen
     QTest::addColumn<int>("exitPresses");
@@ -170,7 +170,7 @@ void ExitTest::exitPress()
     QCOMPARE(end.count(), 0);
     QCOMPARE(form.state().exitPresses, passedFirst);
 
-    QTEST(press(command(form, 3)), "boxes");
+    QTEST(press(command(form, 3)), "notices");
     QCOMPARE(end.count(), ends ? 1 : 0);
     QTEST(int(form.state().exitPresses), "exitPresses");
     if (grade.isEmpty()) {

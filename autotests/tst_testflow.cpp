@@ -308,6 +308,7 @@ void TestFlowTest::checkVerdict()
     QFETCH(BoxTexts, typed);
     QFETCH(int, errors);
     click(command(*form, 1));
+    // The rows were made for the question the seed puts first.
     QCOMPARE(AnswerKey::expected(form->state().currentQuestionId()), firstQuestionKey());
     for (auto it = typed.cbegin(); it != typed.cend(); ++it)
         QTest::keyClicks(box(*form, it.key()), it.value());
