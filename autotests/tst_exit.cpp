@@ -21,15 +21,22 @@ void answerAndCheck(Form1 &form, bool right)
     QTest::mouseClick(command(form, 2), Qt::LeftButton);
 }
 
+// Starts the test and goes on to question `questions`, which waits for its
+// check; the first `errors` questions are answered wrong.
+void reach(Form1 &form, int questions, int errors)
+{
+    QTest::mouseClick(command(form, 1), Qt::LeftButton);
+    for (int number = 1; number < questions; ++number) {
+        answerAndCheck(form, number > errors);
+        QTest::mouseClick(command(form, 4), Qt::LeftButton);
+    }
+}
+
 // Runs the test up to question `questions`, checked, with `errors` of them wrong.
 void runTo(Form1 &form, int questions, int errors)
 {
-    QTest::mouseClick(command(form, 1), Qt::LeftButton);
-    for (int number = 1; number <= questions; ++number) {
-        answerAndCheck(form, number > errors);
-        if (number < questions)
-            QTest::mouseClick(command(form, 4), Qt::LeftButton);
-    }
+    reach(form, questions, errors);
+    answerAndCheck(form, questions > errors);
 }
 
 } // namespace
@@ -43,9 +50,8 @@ private slots:
     void gradeBands();
     void workedGrades_data();
     void workedGrades();
-    void endsBeforeStart();
-    void firstQuestion();
-    void refusedPressDoesNotCount();
+    void exitPress_data();
+    void exitPress();
     void gradeScreen();
     void gradedOverQuestionsReached();
     void endClosesEveryWindow();
@@ -99,47 +105,88 @@ void ExitTest::workedGrades()
     QTEST(gradeText(questions, errors), "text");
 }
 
-void ExitTest::endsBeforeStart()
+void ExitTest::exitPress_data()
 {
-    Form1 form;
-    QVERIFY(showAndActivate(form));
-    QSignalSpy end(&form, &Form1::endRequested);
-    QCOMPARE(press(command(form, 3)), QStringList());
-    QCOMPARE(end.count(), 1);
-    QCOMPARE(form.state().exitPresses, 0);
-}
+    // How far the test went before the press...
+    QTest::addColumn<int>("questions");    // reached; 0 before the start
+    QTest::addColumn<int>("errors");       // the first questions answered wrong
+    QTest::addColumn<int>("refusedFirst"); // presses while the question waits for its check
+    QTest::addColumn<bool>("checked");     // the question on screen has been checked
+    QTest::addColumn<int>("passedFirst");  // presses that got through before this one
+    // ...and what the press does.
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("grade"); // empty: no grade screen
+    QTest::addColumn<int>("exitPresses");
 
-void ExitTest::firstQuestion()
-{
-    Form1 form;
-    QVERIFY(showAndActivate(form));
-    QSignalSpy end(&form, &Form1::endRequested);
-    QTest::mouseClick(command(form, 1), Qt::LeftButton);
-    QCOMPARE(press(command(form, 3)), QStringList{pressCheck});
-    QCOMPARE(end.count(), 0);
-    answerAndCheck(form, false);
+    const QStringList none;
+    const QStringList refused{pressCheck};
+    // Nothing waits for a check before the start, so nothing refuses.
+    QTest::newRow("before the start") << 0 << 0 << 0 << false << 0 << none << true << "" << 0;
+    QTest::newRow("question 1 waiting for its check") << 1 << 0 << 0 << false << 0 << refused << false << "" << 0;
     // No grade after a single question: the program simply ends.
-    QCOMPARE(press(command(form, 3)), QStringList());
-    QCOMPARE(end.count(), 1);
-    QCOMPARE(form.state().exitPresses, 0);
-    QVERIFY(box(form, 4)->isVisible());
+    QTest::newRow("question 1 checked") << 1 << 1 << 0 << true << 0 << none << true << "" << 0;
+    QTest::newRow("question 2 waiting for its check") << 2 << 1 << 0 << false << 0 << refused << false << "" << 0;
+    QTest::newRow("question 2 checked")
+        << 2 << 1 << 0 << true << 0 << none << false << "Ваша оценка: 3" << 1;
+    QTest::newRow("question 2, second press")
+        << 2 << 1 << 0 << true << 1 << none << true << "Ваша оценка: 3" << 2;
+    // A refused press does not count towards the two.
+    QTest::newRow("question 3, refused again") << 3 << 0 << 1 << false << 0 << refused << false << "" << 0;
+    QTest::newRow("question 3 checked after two refusals")
+        << 3 << 0 << 2 << true << 0 << none << false << "Ваша оценка: 5" << 1;
+    QTest::newRow("question 30 waiting for its check")
+        << 30 << 7 << 0 << false << 0 << refused << false << "" << 0;
+    QTest::newRow("question 30 checked")
+        << 30 << 7 << 0 << true << 0 << none << false << "Ваша оценка: 4" << 1;
+    QTest::newRow("grade screen, second press")
+        << 30 << 7 << 0 << true << 1 << none << true << "Ваша оценка: 4" << 2;
 }
 
-void ExitTest::refusedPressDoesNotCount()
+void ExitTest::exitPress()
 {
+    QFETCH(int, questions);
+    QFETCH(int, errors);
+    QFETCH(int, refusedFirst);
+    QFETCH(bool, checked);
+    QFETCH(int, passedFirst);
+    QFETCH(bool, ends);
+    QFETCH(QString, grade);
+
     Form1 form;
+    form.setSeed(2024);
     QVERIFY(showAndActivate(form));
     QSignalSpy end(&form, &Form1::endRequested);
-    runTo(form, 2, 0);
-    QTest::mouseClick(command(form, 4), Qt::LeftButton);
-    QCOMPARE(press(command(form, 3)), QStringList{pressCheck});
-    QCOMPARE(press(command(form, 3)), QStringList{pressCheck});
-    QCOMPARE(form.state().exitPresses, 0);
-    answerAndCheck(form, true);
-    QCOMPARE(press(command(form, 3)), QStringList());
+    const QString task = label(form, 1)->text();
+    if (questions > 0)
+        reach(form, questions, errors);
+    QCOMPARE(form.state().questionNumber, questions);
+    for (int i = 0; i < refusedFirst; ++i)
+        QCOMPARE(press(command(form, 3)), QStringList{pressCheck});
+    if (checked)
+        answerAndCheck(form, questions > errors);
+    for (int i = 0; i < passedFirst; ++i)
+        QCOMPARE(press(command(form, 3)), QStringList());
     QCOMPARE(end.count(), 0);
-    QCOMPARE(form.state().exitPresses, 1);
-    QCOMPARE(label(form, 1)->text(), QStringLiteral("Ваша оценка: 5"));
+    QCOMPARE(form.state().exitPresses, passedFirst);
+
+    QTEST(press(command(form, 3)), "notices");
+    QCOMPARE(end.count(), ends ? 1 : 0);
+    QTEST(int(form.state().exitPresses), "exitPresses");
+    if (grade.isEmpty()) {
+        // Still the test's own screen, with its clock going.
+        QCOMPARE(label(form, 1)->text(), task);
+        QVERIFY(box(form, 4)->isVisible());
+        QVERIFY(command(form, 2)->isVisible());
+        QCOMPARE(command(form, 4)->isVisible(), questions < 30);
+        QVERIFY(child<QTimer>(form, QStringLiteral("Timer1"))->isActive());
+    } else {
+        QCOMPARE(label(form, 1)->text(), grade);
+        QVERIFY(box(form, 4)->isHidden());
+        QVERIFY(command(form, 2)->isHidden());
+        QVERIFY(command(form, 4)->isHidden());
+        QVERIFY(!child<QTimer>(form, QStringLiteral("Timer1"))->isActive());
+    }
 }
 
 void ExitTest::gradeScreen()
@@ -200,7 +247,7 @@ void ExitTest::endClosesEveryWindow()
     QTest::mouseClick(command(form, 5), Qt::LeftButton);
     QTest::mouseClick(command(form, 6), Qt::LeftButton);
     QTest::mouseClick(command(form, 7), Qt::LeftButton);
-    QTRY_COMPARE(QApplication::topLevelWidgets().size() >= 4, true);
+    QTRY_VERIFY(QApplication::topLevelWidgets().size() >= 4);
     // "Выход" before the start ends the program from inside its event loop.
     QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(command(form, 3), Qt::LeftButton); });
     QCOMPARE(QCoreApplication::exec(), 0);

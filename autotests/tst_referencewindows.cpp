@@ -184,6 +184,7 @@ private slots:
     void maximisedForm2ReopensNormal();
     void pressWhileOpenRestoresAndActivates_data();
     void pressWhileOpenRestoresAndActivates();
+    void pressRestoresMinimisedForm2Maximised();
     void pressRightAfterCloseOpensOneFreshWindow();
     void endingDeletesOpenWindows();
 
@@ -685,6 +686,23 @@ void ReferenceWindowsTest::pressWhileOpenRestoresAndActivates()
     QCOMPARE(topLevelCount(nameOf(form)), 1);
 }
 
+void ReferenceWindowsTest::pressRestoresMinimisedForm2Maximised()
+{
+    // Back from the taskbar, a maximised Form2 is maximised again, not
+    // shrunk to its designed place.
+    ReferenceWindows windows;
+    QPointer<ReferenceWindow> window = press(windows, ReferenceForm::Form2);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    QCOMPARE(press(windows, ReferenceForm::Form2), window.data());
+    QTRY_VERIFY(!window->isMinimized());
+    QCOMPARE(window->windowState(), Qt::WindowMaximized);
+    QVERIFY(window->isVisible());
+}
+
 void ReferenceWindowsTest::pressRightAfterCloseOpensOneFreshWindow()
 {
     // The close and the next press come in the same pass of the event
@@ -693,6 +711,9 @@ void ReferenceWindowsTest::pressRightAfterCloseOpensOneFreshWindow()
     QPointer<ReferenceWindow> window = press(windows, ReferenceForm::Form3);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->close();
+    // Closed is closed, deleted or not.
+    QVERIFY(window);
+    QCOMPARE(windows.window(ReferenceForm::Form3), nullptr);
     QPointer<ReferenceWindow> fresh = press(windows, ReferenceForm::Form3);
     QVERIFY(fresh && fresh != window);
     QVERIFY(fresh->isVisible());
@@ -749,6 +770,33 @@ QList<quint32> windowProperty(xcb_connection_t *connection, xcb_window_t window,
     return items;
 }
 
+// The top-level windows of the screen that `window` is on, bottom to top,
+// as the X server stacks them.
+QList<xcb_window_t> stackingOrder(xcb_connection_t *connection, xcb_window_t window)
+{
+    auto *own = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    QList<xcb_window_t> order;
+    if (!own)
+        return order;
+    auto *reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, own->root), nullptr);
+    std::free(own);
+    if (reply) {
+        const xcb_window_t *children = xcb_query_tree_children(reply);
+        order = QList<xcb_window_t>(children, children + xcb_query_tree_children_length(reply));
+    }
+    std::free(reply);
+    return order;
+}
+
+// Whether `upper` is stacked above `lower`, both children of the root.
+bool stackedAbove(xcb_connection_t *connection, xcb_window_t upper, xcb_window_t lower)
+{
+    const QList<xcb_window_t> order = stackingOrder(connection, upper);
+    const qsizetype up = order.indexOf(upper);
+    const qsizetype down = order.indexOf(lower);
+    return up >= 0 && down >= 0 && up > down;
+}
+
 } // namespace
 #endif
 
@@ -777,6 +825,18 @@ void ReferenceWindowsTest::x11Hints()
     QCOMPARE(states.contains(atom(connection, "_NET_WM_STATE_SKIP_TASKBAR")), !inTaskbar);
     QVERIFY(!states.contains(atom(connection, "_NET_WM_STATE_ABOVE")));
     QVERIFY(!states.contains(atom(connection, "_NET_WM_STATE_MODAL")));
+
+    // A second press brings the open window in front of the one that came
+    // over it. With no window manager on this server the windows are the
+    // root's own children, and its stacking order is the one the pupil sees.
+    QWidget mainWindow;
+    mainWindow.setGeometry(client.adjusted(-40, -40, 40, 40));
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    const auto mainId = xcb_window_t(mainWindow.winId());
+    QTRY_VERIFY(stackedAbove(connection, mainId, id));
+    QCOMPARE(press(windows, form), window);
+    QTRY_VERIFY(stackedAbove(connection, id, mainId));
 #else
     QSKIP("Built without xcb: the window manager hints are not set.");
 #endif

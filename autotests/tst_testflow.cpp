@@ -18,6 +18,12 @@ const QString pressStart = QStringLiteral("Нажмите кнопку НАЧА�
 const QString pressCheck = QStringLiteral("Нажмите кнопку ПРОВЕРИТЬ    ");
 const QString enterAnswer = QStringLiteral("Введите ответ    ");
 
+// Every window of these tests draws its order from this seed.
+constexpr quint32 seed = 12345;
+
+// Box number -> text.
+using BoxTexts = QMap<int, QString>;
+
 void click(QPushButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
@@ -31,6 +37,15 @@ void answerRight(Form1 &form)
 void answerWrong(Form1 &form)
 {
     typeAnswer(form, answerFor(form, false));
+}
+
+// The key of the first question a window of these tests asks.
+ComparedCells firstQuestionKey()
+{
+    Form1 form;
+    form.setSeed(seed);
+    form.startTest();
+    return answerFor(form, true);
 }
 
 QStringList gridTexts(const Form1 &form)
@@ -56,6 +71,8 @@ private slots:
     void wholeRunShowsEveryQuestionOnce();
     void checkRefusesEmptyAnswer_data();
     void checkRefusesEmptyAnswer();
+    void checkTakesOneFilledCell_data();
+    void checkTakesOneFilledCell();
     void checkVerdict_data();
     void checkVerdict();
     void repeatedCheckChangesNothing();
@@ -72,7 +89,7 @@ private:
 void TestFlowTest::init()
 {
     form = std::make_unique<Form1>();
-    form->setSeed(12345);
+    form->setSeed(seed);
     QVERIFY(showAndActivate(*form));
 }
 
@@ -194,7 +211,9 @@ void TestFlowTest::wholeRunShowsEveryQuestionOnce()
         if (number < 30) {
             QVERIFY(press(command(*form, 4)).isEmpty());
             QVERIFY(box(*form, 77)->text().isEmpty());
+            // Nothing of the last answer stays behind in the window.
             QVERIFY(label(*form, 18)->isHidden());
+            QVERIFY(label(*form, 18)->text().isEmpty());
         }
     }
     QCOMPARE(int(shown.size()), 30);
@@ -229,45 +248,79 @@ void TestFlowTest::checkRefusesEmptyAnswer()
     QCOMPARE(press(command(*form, 4)), QStringList{pressCheck});
 }
 
+void TestFlowTest::checkTakesOneFilledCell_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("first of column A") << 4;
+    QTest::newRow("last of column C") << 27;
+    QTest::newRow("first of the result") << 68;
+    QTest::newRow("last of the result") << 75;
+}
+
+void TestFlowTest::checkTakesOneFilledCell()
+{
+    QFETCH(int, number);
+    click(command(*form, 1));
+    // A single character anywhere in the compared cells is an answer.
+    QTest::keyClicks(box(*form, number), QStringLiteral("1"));
+    QVERIFY(press(command(*form, 2)).isEmpty());
+    QCOMPARE(form->state().checkedCount, 1);
+    QCOMPARE(label(*form, 2)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(label(*form, 4)->text(), QStringLiteral("1"));
+    QVERIFY(press(command(*form, 4)).isEmpty());
+    QCOMPARE(label(*form, 6)->text(), QStringLiteral("2"));
+}
+
 void TestFlowTest::checkVerdict_data()
 {
-    QTest::addColumn<QString>("kind");
+    // The texts typed into the compared cells, every other one left empty.
+    QTest::addColumn<BoxTexts>("typed");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<int>("errors");
-    QTest::newRow("right") << "right" << "Правильно" << 0;
-    QTest::newRow("one wrong cell") << "wrong" << "Ошибка" << 1;
-    QTest::newRow("every cell wrong") << "all wrong" << "Ошибка" << 1;
-    QTest::newRow("a single space") << "space" << "Ошибка" << 1;
-    QTest::newRow("only the result column, right") << "result only" << "Ошибка" << 1;
+
+    const ComparedCells key = firstQuestionKey();
+    BoxTexts right;
+    for (int index = 0; index < comparedCellCount; ++index) {
+        if (!key[std::size_t(index)].isEmpty())
+            right[AnswerGrid::comparedBoxNumber(index)] = key[std::size_t(index)];
+    }
+    BoxTexts oneWrong = right;
+    const int firstResult = GridSheet::boxNumber(GridSheet::ResultColumn, 1);
+    oneWrong[firstResult] = right[firstResult] == u"0" ? QStringLiteral("1") : QStringLiteral("0");
+    BoxTexts allWrong;
+    for (int index = 0; index < comparedCellCount; ++index)
+        allWrong[AnswerGrid::comparedBoxNumber(index)] = QStringLiteral("7");
+    BoxTexts resultOnly;
+    for (int row = 1; row <= GridSheet::rowCount; ++row) {
+        const QString &cell = key[cellIndex(KeyColumn::Result, row)];
+        if (!cell.isEmpty())
+            resultOnly[GridSheet::boxNumber(GridSheet::ResultColumn, row)] = cell;
+    }
+
+    QTest::newRow("right") << right << "Правильно" << 0;
+    QTest::newRow("one wrong cell") << oneWrong << "Ошибка" << 1;
+    QTest::newRow("every cell wrong") << allWrong << "Ошибка" << 1;
+    QTest::newRow("a single space") << BoxTexts{{70, " "}} << "Ошибка" << 1;
+    QTest::newRow("only the result column, right") << resultOnly << "Ошибка" << 1;
 }
 
 void TestFlowTest::checkVerdict()
 {
-    QFETCH(QString, kind);
+    QFETCH(BoxTexts, typed);
     QFETCH(int, errors);
     click(command(*form, 1));
-    const ComparedCells key = AnswerKey::expected(form->state().currentQuestionId());
-    if (kind == u"right") {
-        answerRight(*form);
-    } else if (kind == u"wrong") {
-        answerWrong(*form);
-    } else if (kind == u"all wrong") {
-        for (int index = 0; index < comparedCellCount; ++index)
-            box(*form, AnswerGrid::comparedBoxNumber(index))->setText(QStringLiteral("7"));
-    } else if (kind == u"space") {
-        box(*form, 70)->setText(QStringLiteral(" "));
-    } else {
-        for (int row = 1; row <= GridSheet::rowCount; ++row)
-            resultCell(*form, row)->setText(key[cellIndex(KeyColumn::Result, row)]);
-    }
+    // The rows were made for the question the seed puts first.
+    QCOMPARE(AnswerKey::expected(form->state().currentQuestionId()), firstQuestionKey());
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+        QTest::keyClicks(box(*form, it.key()), it.value());
     const QString result = [&] {
         QString text;
         for (int row = 1; row <= GridSheet::rowCount; ++row)
-            text += resultCell(*form, row)->text();
+            text += typed.value(GridSheet::boxNumber(GridSheet::ResultColumn, row));
         return text;
     }();
     const QRect echoPlace = label(*form, 18)->geometry();
-    const QStringList typed = gridTexts(*form);
+    const QStringList before = gridTexts(*form);
     QVERIFY(press(command(*form, 2)).isEmpty());
     QTEST(label(*form, 2)->text(), "verdict");
     QCOMPARE(form->state().errorCount, errors);
@@ -277,7 +330,7 @@ void TestFlowTest::checkVerdict()
     QCOMPARE(label(*form, 18)->text(), QStringLiteral("Был дан ответ: ") + result);
     QCOMPARE(label(*form, 18)->geometry(), echoPlace);
     // The check writes no box of the grid.
-    QCOMPARE(gridTexts(*form), typed);
+    QCOMPARE(gridTexts(*form), before);
 }
 
 void TestFlowTest::repeatedCheckChangesNothing()
