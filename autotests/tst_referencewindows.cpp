@@ -55,17 +55,7 @@ void addFormColumns()
 // window it opened.
 ReferenceWindow *press(ReferenceWindows &windows, ReferenceForm form)
 {
-    switch (form) {
-    case ReferenceForm::Form2:
-        windows.openForm2();
-        break;
-    case ReferenceForm::Form3:
-        windows.openForm3();
-        break;
-    case ReferenceForm::Form4:
-        windows.openForm4();
-        break;
-    }
+    windows.open(form);
     return qobject_cast<ReferenceWindow *>(windows.window(form));
 }
 

@@ -5,8 +5,7 @@
 
 struct ReferenceDesign;
 
-// The three reference windows, by the names they carry.
-enum class ReferenceForm { Form2, Form3, Form4 };
+enum class ReferenceForm;
 
 // One reference window: a caption over a fixed picture, with nothing to
 // click or type. It is a top-level window of its own, owned by no other

@@ -8,21 +8,6 @@ ReferenceWindows::~ReferenceWindows()
         delete window.data();
 }
 
-void ReferenceWindows::openForm2()
-{
-    open(ReferenceForm::Form2);
-}
-
-void ReferenceWindows::openForm3()
-{
-    open(ReferenceForm::Form3);
-}
-
-void ReferenceWindows::openForm4()
-{
-    open(ReferenceForm::Form4);
-}
-
 QWidget *ReferenceWindows::window(ReferenceForm form) const
 {
     QWidget *window = windows[std::size_t(form)];

@@ -5,7 +5,8 @@
 
 #include <array>
 
-enum class ReferenceForm;
+// The three reference windows, by the names they carry.
+enum class ReferenceForm { Form2, Form3, Form4 };
 
 // The three help windows opened from the main window. Each is created when
 // it is not open and shown without an owner; a closed window is destroyed,
@@ -18,15 +19,12 @@ public:
     ReferenceWindows(const ReferenceWindows &) = delete;
     ReferenceWindows &operator=(const ReferenceWindows &) = delete;
 
-    void openForm2();
-    void openForm3();
-    void openForm4();
+    // Opens the window of that kind, or brings the open one back in front.
+    void open(ReferenceForm form);
 
     // The open window of that kind, or nullptr when it is closed.
     QWidget *window(ReferenceForm form) const;
 
 private:
-    void open(ReferenceForm form);
-
     std::array<QPointer<QWidget>, 3> windows;
 };

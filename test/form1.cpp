@@ -67,9 +67,9 @@ Form1::Form1(QWidget *parent)
     connect(checkButton, &QPushButton::clicked, this, &Form1::check);
     connect(exitButton, &QPushButton::clicked, this, &Form1::exitOrGrade);
     connect(nextButton, &QPushButton::clicked, this, &Form1::nextQuestion);
-    connect(operationsButton, &QPushButton::clicked, this, [this] { referenceWindows.openForm2(); });
-    connect(exampleButton, &QPushButton::clicked, this, [this] { referenceWindows.openForm3(); });
-    connect(orderButton, &QPushButton::clicked, this, [this] { referenceWindows.openForm4(); });
+    connect(operationsButton, &QPushButton::clicked, this, [this] { referenceWindows.open(ReferenceForm::Form2); });
+    connect(exampleButton, &QPushButton::clicked, this, [this] { referenceWindows.open(ReferenceForm::Form3); });
+    connect(orderButton, &QPushButton::clicked, this, [this] { referenceWindows.open(ReferenceForm::Form4); });
 
     timer1.setObjectName(QStringLiteral("Timer1"));
     timer1.setParent(this);
