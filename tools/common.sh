@@ -26,13 +26,14 @@ ensure_packages() {
 build_packages=(g++ cmake make pkg-config qt6-base-dev libxcb1-dev qt6-translations-l10n fonts-liberation2 fontconfig)
 
 # Qt warns at every start without a private runtime directory, which a
-# desktop session has and a bare X server or a CI runner does not. Makes a
-# temporary one, for the caller to remove when it is done.
+# desktop session has and a bare X server or a CI runner does not.
+# ensure_runtime_dir DIR makes DIR that directory when there is none; the
+# caller removes it when it is done.
 ensure_runtime_dir() {
     [ -n "${XDG_RUNTIME_DIR:-}" ] && return 0
-    XDG_RUNTIME_DIR=$(mktemp -d)
+    mkdir -m 700 "$1"
+    XDG_RUNTIME_DIR=$1
     export XDG_RUNTIME_DIR
-    made_runtime_dir=$XDG_RUNTIME_DIR
 }
 
 # configure_and_build BUILD_DIR [CMAKE_OPTIONS...] -- [TARGETS...]
