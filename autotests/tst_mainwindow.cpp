@@ -43,6 +43,9 @@ private slots:
 void MainWindowTest::frameAndClientArea()
 {
     Form1 form;
+    // Chosen before the window is shown, not left to whichever widget the
+    // focus chain offers when the window manager activates it.
+    QCOMPARE(form.focusWidget(), command(form, 2));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Таблицы истинности"));
